@@ -1,0 +1,103 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void fail(const std::string& verb, const fs::path& path, int code = errno) {
+  throw std::system_error(code, std::generic_category(), "cannot " + verb + " " + path.string());
+}
+
+/// An open file, closed when it goes out of scope.
+class descriptor {
+ public:
+  descriptor(fs::path path, int flags)
+      : path_(std::move(path)), number_(::open(path_.c_str(), flags | O_CLOEXEC, 0600)) {
+    if (number_ < 0) fail("open", path_);
+  }
+  descriptor(const descriptor&) = delete;
+  ~descriptor() { ::close(number_); }
+
+  std::string read_all() const {
+    std::string text(fs::file_size(path_), '\0');
+    std::size_t filled = 0;
+    while (filled < text.size()) {
+      const ssize_t count = ::read(number_, text.data() + filled, text.size() - filled);
+      if (count == 0) break;
+      if (count < 0 && errno != EINTR) fail("read", path_);
+      if (count > 0) filled += count;
+    }
+    text.resize(filled);
+    return text;
+  }
+
+  void write_all(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t count = ::write(number_, text.data(), text.size());
+      if (count < 0 && errno != EINTR) fail("write", path_);
+      if (count > 0) text.remove_prefix(count);
+    }
+  }
+
+  void flush() const {
+    if (::fsync(number_) != 0) fail("flush", path_);
+  }
+
+ private:
+  fs::path path_;
+  int number_;
+};
+
+}  // namespace
+
+void files::replace(const std::string& name, std::string_view text) {
+  const std::string draft = name + ".new";
+  write(draft, text);
+  flush(draft);
+  rename(draft, name);
+  flush_folder();
+}
+
+disk_files::disk_files(fs::path folder) : folder_(std::move(folder)) {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) fail("use the folder", folder_, error.value());
+  if (::access(folder_.c_str(), R_OK | W_OK | X_OK) != 0) fail("use the folder", folder_);
+}
+
+bool disk_files::exists(const std::string& name) const { return fs::exists(folder_ / name); }
+
+std::string disk_files::read(const std::string& name) const {
+  return descriptor(folder_ / name, O_RDONLY).read_all();
+}
+
+void disk_files::write(const std::string& name, std::string_view text) {
+  descriptor(folder_ / name, O_WRONLY | O_CREAT | O_TRUNC).write_all(text);
+}
+
+void disk_files::append(const std::string& name, std::string_view text) {
+  descriptor(folder_ / name, O_WRONLY | O_CREAT | O_APPEND).write_all(text);
+}
+
+void disk_files::copy(const std::string& from, const std::string& to) {
+  fs::copy_file(folder_ / from, folder_ / to, fs::copy_options::overwrite_existing);
+}
+
+void disk_files::remove(const std::string& name) { fs::remove(folder_ / name); }
+
+void disk_files::rename(const std::string& from, const std::string& to) {
+  fs::rename(folder_ / from, folder_ / to);
+}
+
+void disk_files::flush(const std::string& name) { descriptor(folder_ / name, O_RDONLY).flush(); }
+
+void disk_files::flush_folder() { descriptor(folder_, O_RDONLY | O_DIRECTORY).flush(); }
+
+}  // namespace platform

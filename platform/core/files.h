@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The files of one folder, by name. Every operation that fails throws. Handed in, so that a test
+/// can fill the disk or pull the plug.
+class files {
+ public:
+  virtual ~files() = default;
+
+  virtual bool exists(const std::string& name) const = 0;
+  virtual std::string read(const std::string& name) const = 0;
+  virtual void write(const std::string& name, std::string_view text) = 0;
+  virtual void append(const std::string& name, std::string_view text) = 0;
+  virtual void copy(const std::string& from, const std::string& to) = 0;
+  /// A missing file is no error.
+  virtual void remove(const std::string& name) = 0;
+  /// Puts `from` in the place of `to` in one step.
+  virtual void rename(const std::string& from, const std::string& to) = 0;
+  /// Returns once the file's content would survive a power cut.
+  virtual void flush(const std::string& name) = 0;
+  /// Returns once the creations, removals and renamings so far would survive a power cut.
+  virtual void flush_folder() = 0;
+
+  /// Writes so that a crash at any moment leaves either the old content or the new.
+  void replace(const std::string& name, std::string_view text);
+};
+
+/// A real folder. The files that it creates are readable by their owner only.
+class disk_files final : public files {
+ public:
+  /// Creates the folder when it is missing. Throws when it cannot be written to.
+  explicit disk_files(std::filesystem::path folder);
+
+  bool exists(const std::string& name) const override;
+  std::string read(const std::string& name) const override;
+  void write(const std::string& name, std::string_view text) override;
+  void append(const std::string& name, std::string_view text) override;
+  void copy(const std::string& from, const std::string& to) override;
+  void remove(const std::string& name) override;
+  void rename(const std::string& from, const std::string& to) override;
+  void flush(const std::string& name) override;
+  void flush_folder() override;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <concepts>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+/// An int, or an enum that stands for one.
+template <class T>
+concept code = std::same_as<T, int> || std::is_enum_v<T>;
+
+/// Joins texts, and whole numbers and enums in decimal: cat("job", 4, "_", 2) is "job4_2".
+template <class... Parts>
+std::string cat(const Parts&... parts) {
+  std::string text;
+  const auto append = [&text]<class Part>(const Part& part) {
+    if constexpr (std::is_enum_v<Part> || (std::integral<Part> && !std::same_as<Part, char>)) {
+      text += std::to_string(static_cast<long long>(part));
+    } else {
+      static_assert(!std::floating_point<Part>, "say how a float is to be shown");
+      text += part;
+    }
+  };
+  (append(parts), ...);
+  return text;
+}
+
+/// Cuts at every `separator`, keeping empty pieces and trimming nothing.
+std::vector<std::string> split(std::string_view text, char separator);
+
+/// The int that all of `text` spells in decimal, if it does.
+std::optional<int> parse_int(std::string_view text);
+
+/// Fixed-point with exactly two digits after the point.
+std::string two_decimals(double value);
+
+}  // namespace platform
