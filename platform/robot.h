@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+
+/// A user's hands and eyes for a window off screen, and its clock: tests and tools play through it.
+/// Its events are real ones, so whatever lies over a button takes the click.
+class robot {
+ public:
+  explicit robot(window& target);
+  ~robot();
+
+  /// Lets frames of 1/60 s pass, for tasks and animations alike.
+  void step(int frames = 1);
+  void wait(double seconds);
+
+  /// Scrolls `target` into view and clicks its middle. Throws when it is hidden.
+  void click(const node& target);
+  /// `across` is the share of the target's width from its left edge.
+  void press(const node& target, float across = 0.5f);
+  void release();
+  void hover(const node& target);
+  /// Presses, moves by that much and lets go.
+  void drag(const node& target, float right, float down);
+  /// Positive notches scroll down.
+  void wheel(const node& target, int notches);
+  /// Clicks an input field and replaces its text through the input method.
+  void type(const node& field, std::string_view text);
+  void press_back_key();
+  void change_focus(bool has_focus);
+  void press_close_button();
+  void resize(int width, int height);
+
+  picture screenshot();
+  void save_screenshot(const std::filesystem::path& png);
+  /// Draws what has changed since the last time, as a frame on a display would.
+  void draw();
+  /// How often the window has been drawn.
+  int repaints() const;
+  /// How many objects the scene holds.
+  int objects() const;
+  /// The texts of the shown labels that do not fit their place.
+  std::vector<std::string> clipped_labels();
+
+ private:
+  class parts;
+  std::unique_ptr<parts> parts_;
+};
+
+}  // namespace platform
