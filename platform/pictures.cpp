@@ -1,0 +1,71 @@
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSvgRenderer>
+
+#include "platform/qt_support.h"
+
+namespace platform {
+namespace {
+
+QImage blank(QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage with_round_corners(const QImage& image, qreal radius) {
+  QImage rounded = blank(image.size());
+  QPainter painter(&rounded);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(image);
+  painter.drawRoundedRect(image.rect(), radius, radius);
+  return rounded;
+}
+
+}  // namespace
+
+void picture_item::show(const QImage& image) {
+  image_ = image.isNull() ? image : with_round_corners(image, rounding_ * image.width());
+  uploaded_ = false;
+  update();
+  emit changed();
+}
+
+QSGNode* picture_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  auto* drawn = static_cast<QSGImageNode*>(old);
+  if (!uploaded_) delete std::exchange(drawn, nullptr);
+  uploaded_ = true;
+  if (empty()) return nullptr;
+  if (!drawn) {
+    drawn = window()->createImageNode();
+    drawn->setTexture(window()->createTextureFromImage(image_));
+    drawn->setOwnsTexture(true);
+    drawn->setSourceRect(image_.rect());
+    drawn->setFiltering(QSGTexture::Linear);
+  }
+  drawn->setRect(boundingRect());
+  return drawn;
+}
+
+void picture_item::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QImage drawing_provider::requestImage(const QString& id, QSize* size, const QSize& wanted) {
+  QSvgRenderer drawing(":/" + id.section('?', 0, 0));
+  if (!drawing.isValid()) return {};
+  QImage image = blank(wanted.isEmpty() ? drawing.defaultSize() : wanted);
+  QPainter painter(&image);
+  drawing.render(&painter);
+  if (const QString ink = id.section('?', 1); !ink.isEmpty()) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), QColor("#" + ink));
+  }
+  *size = image.size();
+  return image;
+}
+
+}  // namespace platform

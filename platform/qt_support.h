@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared by the platform layer's own sources; no other layer can include it.
+
+#include <string_view>
+
+#include <QImage>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QString>
+
+namespace platform {
+
+inline QString to_qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// Makes every compiled-in resource readable by Qt as "qrc:/<path>". Call it once.
+void mount_resources();
+
+/// A new object made from the QML resource at `path`, as a child of `parent`.
+QQuickItem* instantiate(QQmlEngine& engine, std::string_view path, QQuickItem& parent);
+
+/// Lets the lists at and below `item` place their children now, rather than before the next frame.
+void settle_layout(QQuickItem& item);
+
+/// The scene type `Picture`: pixels handed over by the program, stretched over the item.
+class picture_item : public QQuickItem {
+  Q_OBJECT
+  /// The radius of the corners, as a share of the width.
+  Q_PROPERTY(qreal rounding MEMBER rounding_)
+  Q_PROPERTY(bool empty READ empty NOTIFY changed)
+
+ public:
+  picture_item() { setFlag(ItemHasContents); }
+
+  void show(const QImage& image);
+  bool empty() const { return image_.isNull(); }
+
+ signals:
+  void changed();
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+
+  QImage image_;
+  qreal rounding_ = 0;
+  bool uploaded_ = false;
+};
+
+/// Serves "image://drawing/<resource>" and "image://drawing/<resource>?RRGGBB": an SVG resource,
+/// drawn at the size asked for, in its own colours or all in the one given. Colouring it here needs
+/// no shader, so the software renderer shows it too.
+class drawing_provider final : public QQuickImageProvider {
+ public:
+  drawing_provider() : QQuickImageProvider(Image) {}
+
+  QImage requestImage(const QString& id, QSize* size, const QSize& wanted) override;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+import QtQuick
+
+// A progress bar: the `value` of its "Image" is the filled share.
+Rectangle {
+    id: bar
+
+    property color ink: Theme.jade
+
+    objectName: "bar"
+    implicitHeight: 6
+    radius: height / 2
+    color: Theme.well
+    border.color: Theme.hairline
+
+    Rectangle {
+        property real value: 0
+
+        objectName: "Image"
+        width: bar.width * value
+        height: bar.height
+        radius: bar.radius
+        color: bar.ink
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+
+// An entry of the companion column. Any tint but white marks it as the activity of the day.
+Clickable {
+    id: card
+
+    property color tint: "white"
+    readonly property bool current: !Qt.colorEqual(tint, "white")
+    readonly property color accent: current ? Theme.gold : Theme.jade
+
+    width: parent ? parent.cardWidth : 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        border.color: card.current ? Theme.gold : Theme.jadeLine
+        border.width: card.current ? 2 : 1
+        gradient: Gradient {
+            GradientStop {
+                position: 0
+                color: card.current ? Qt.tint(Theme.raised, Theme.faded(card.tint, 0.3)) : Theme.panelTop
+            }
+            GradientStop { position: 1; color: card.current ? Theme.sheetTop : Theme.panelBottom }
+        }
+    }
+    Sheen {}
+}

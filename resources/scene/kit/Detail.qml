@@ -1,0 +1,8 @@
+import QtQuick
+
+// A line of small print.
+Label {
+    height: 19
+    size: Theme.tiny
+    tint: Theme.dim
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+Label {
+    size: Theme.heading
+    tint: Theme.gold
+    font.letterSpacing: 1
+    horizontalAlignment: Text.AlignHCenter
+}

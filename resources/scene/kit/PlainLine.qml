@@ -1,0 +1,16 @@
+import QtQuick
+
+// An entry of a chronicle that names nobody.
+Line {
+    Paragraph {
+        objectName: "text1"
+        x: 8
+        y: 8
+        width: parent.width - 24
+        bottomPadding: 8
+        topPadding: 4
+        size: Theme.lineType
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Theme.lineRow
+    }
+}

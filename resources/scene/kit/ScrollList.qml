@@ -1,0 +1,21 @@
+import QtQuick
+
+// A scroll view whose "content" stacks its children.
+ScrollView {
+    id: list
+
+    default property alias entries: content.data
+    property alias spacing: content.spacing
+    property real zoom: 1
+
+    contentHeight: content.height * zoom
+
+    Column {
+        id: content
+        objectName: "content"
+        width: list.innerWidth / list.zoom
+        scale: list.zoom
+        transformOrigin: Item.TopLeft
+        spacing: 8
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A darker ground within a panel, for a row or a group.
+Rectangle {
+    radius: Theme.radius
+    color: Theme.well
+    border.color: Theme.hairline
+}

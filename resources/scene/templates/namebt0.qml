@@ -1,0 +1,8 @@
+import QtQuick
+import "../kit"
+
+// A name within a chronicle line.
+Link {
+    size: Theme.lineType
+    height: Theme.lineRow
+}

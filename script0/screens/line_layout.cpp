@@ -1,0 +1,185 @@
+#include "screens/line_layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ranges>
+
+#include "platform/markup.h"
+
+namespace annals {
+namespace {
+
+constexpr float margin = 8;
+constexpr float right_margin = 16;
+/// A row ends when less than this would be left of it.
+constexpr float least_room = 32;
+constexpr float name_padding = 6;
+constexpr int most_rows_of_a_span = 100;
+
+/// One character, and the colour tag that it stands under.
+struct glyph {
+  std::string_view bytes;
+  std::string_view color;
+};
+using glyphs = std::span<const glyph>;
+
+std::string_view first_character(std::string_view text) {
+  std::size_t length = 1;
+  while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
+  return text.substr(0, length);
+}
+
+std::vector<glyph> to_glyphs(std::string_view text) {
+  std::vector<glyph> all;
+  std::vector<std::string_view> colors{{}};
+  while (!text.empty()) {
+    std::size_t length = platform::color_tag_length(text);
+    if (length > 0) {
+      colors.push_back(text.substr(0, length));
+    } else if (colors.size() > 1 && text.starts_with(platform::color_end)) {
+      colors.pop_back();
+      length = platform::color_end.size();
+    } else {
+      all.push_back({first_character(text), colors.back()});
+      length = all.back().bytes.size();
+    }
+    text.remove_prefix(length);
+  }
+  return all;
+}
+
+std::string plain_text(glyphs run) {
+  std::string text;
+  for (const glyph& next : run) text += next.bytes;
+  return text;
+}
+
+std::string tagged_text(glyphs run) {
+  std::string text;
+  std::string_view color;
+  for (const glyph& next : run) {
+    if (next.color != color) {
+      if (!color.empty()) text += platform::color_end;
+      text += color = next.color;
+    }
+    text += next.bytes;
+  }
+  if (!color.empty()) text += platform::color_end;
+  return text;
+}
+
+bool is_space(const glyph& one) { return one.bytes == " "; }
+
+/// A Latin letter or a digit. UTF-8 sorts as the code points do.
+bool is_latin(const glyph& one) {
+  if (one.bytes.size() == 1) return std::isalnum(static_cast<unsigned char>(one.bytes[0]));
+  return one.bytes >= "\u00c0" && one.bytes <= "\u024f";
+}
+
+/// What a Latin word is made of, with the punctuation that clings to it.
+bool is_wordlike(const glyph& one) {
+  constexpr std::string_view punctuation = ".,;:!?%'\"()[]<>/-‘’“”…—";
+  return is_latin(one) || punctuation.find(one.bytes) != punctuation.npos;
+}
+
+glyphs first_word(glyphs run) { return {run.begin(), std::ranges::find_if_not(run, is_wordlike)}; }
+
+class typesetter {
+ public:
+  typesetter(float width, const text_ruler& ruler) : limit_(width - right_margin), ruler_(ruler) {}
+
+  /// `following` is the text after the name, whose first word may have to stay with it.
+  void add_name(glyphs name, int person, glyphs following) {
+    const bool latin = std::ranges::any_of(name, is_latin);
+    const glyphs clinging = latin ? first_word(following) : glyphs();
+    if (latin && measure(name) <= limit_ - margin && measure(name) + measure(clinging) > room()) {
+      start_row();
+    }
+    for (int rows = 0; !name.empty() && rows < most_rows_of_a_span; ++rows) {
+      const glyphs shown = name.first(std::max<std::size_t>(1, fitting(name, room())));
+      name = name.subspan(shown.size());
+      const float width = measure(shown);
+      layout_.boxes.push_back({plain_text(shown), person, x_, y_, width + name_padding});
+      x_ += width;
+      if (!name.empty() || (room() < least_room && clinging.empty())) start_row();
+    }
+    after_latin_name_ = latin;
+  }
+
+  void add_text(glyphs text) {
+    for (int rows = 0; rows < most_rows_of_a_span; ++rows) {
+      while (x_ == margin && y_ > margin && !text.empty() && is_space(text.front())) {
+        text = text.subspan(1);
+      }
+      if (text.empty()) break;
+      const std::size_t fit = fitting(text, room() - least_room);
+      const bool full = fit < text.size();
+      const glyphs shown = full ? text.first(mended_cut(text, fit + 1)) : text;
+      text = text.subspan(shown.size());
+      layout_.boxes.push_back({tagged_text(shown), {}, x_, y_, room()});
+      x_ += measure(shown);
+      if (full) start_row();
+      after_latin_name_ = false;
+    }
+  }
+
+  line_layout finish() && {
+    start_row();
+    layout_.height = y_ + line_layout::bottom_margin;
+    return std::move(layout_);
+  }
+
+ private:
+  float room() const { return limit_ - x_; }
+  float measure(glyphs run) const { return run.empty() ? 0 : ruler_(plain_text(run)); }
+
+  void start_row() {
+    if (x_ > margin) y_ += line_layout::row_height;
+    x_ = margin;
+  }
+
+  /// How many glyphs from the front are together no wider than `space`.
+  std::size_t fitting(glyphs run, float space) const {
+    const auto fits = [&](std::size_t last) { return measure(run.first(last + 1)) <= space; };
+    if (fits(run.size() - 1)) return run.size();
+    return *std::ranges::partition_point(std::views::iota(std::size_t{0}, run.size()), fits);
+  }
+
+  /// Moves a cut that would fall inside a Latin word.
+  std::size_t mended_cut(glyphs text, std::size_t cut) const {
+    if (cut == text.size() || !is_wordlike(text[cut])) return cut;
+    std::size_t start = cut;
+    while (start > 0 && is_wordlike(text[start - 1])) --start;
+    if (start > 0) return is_space(text[start - 1]) ? start : cut;
+    // The word belongs to the name before it, which has left it room.
+    const glyphs word = first_word(text);
+    return after_latin_name_ && measure(word) <= room() ? word.size() : cut;
+  }
+
+  float limit_;
+  const text_ruler& ruler_;
+  float x_ = margin;
+  float y_ = margin;
+  bool after_latin_name_ = false;
+  line_layout layout_;
+};
+
+}  // namespace
+
+line_layout lay_out(std::span<const line_span> spans, float width, const text_ruler& measure) {
+  std::vector<std::vector<glyph>> runs;
+  for (const line_span& span : spans) runs.push_back(to_glyphs(span.text));
+
+  typesetter page(width, measure);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].person) {
+      const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
+      page.add_name(runs[i], *spans[i].person, text_follows ? glyphs(runs[i + 1]) : glyphs());
+    } else {
+      page.add_text(runs[i]);
+    }
+  }
+  return std::move(page).finish();
+}
+
+}  // namespace annals
