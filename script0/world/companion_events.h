@@ -1,0 +1,17 @@
+#pragma once
+
+#include "person/person.h"
+
+namespace annals {
+
+class simulation;
+
+/// Something happens between the player and the companion that she is waiting on.
+void act1event(simulation& w, person& p);
+
+/// Adds a random amount of love, less for the cold at heart, and returns it.
+float randomaddlove(simulation& w, person& p, float min, float max);
+/// The same, up to what is usual in the person's sect.
+void addeventlove(simulation& w, person& p);
+
+}  // namespace annals

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "tables/codes.h"
+
+namespace annals {
+
+class simulation;
+
+/// The player's pills, gems and materials, and what she can do with them herself.
+class inventory {
+ public:
+  explicit inventory(simulation& w) : w_(w) {}
+
+  int count(gift item) const;
+  /// Adds to a stock, or takes from it. A gem or a material beyond the top grade is of that grade.
+  void add(gift item, int amount);
+  void addgift(gift item) { add(item, 1); }
+  void setdan(int index, int amount) { add({gift_kind::pill, index}, amount); }
+  void setg(int grade, int amount) { add({gift_kind::gem, grade}, amount); }
+  void setr(int grade, int amount) { add({gift_kind::material, grade}, amount); }
+
+  void heals();
+  void usedans();
+  void usegs(int grade);
+
+ private:
+  simulation& w_;
+};
+
+/// The experience in a gem.
+int gem_worth(int grade);
+
+}  // namespace annals

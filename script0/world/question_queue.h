@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+
+#include "tables/actions.h"
+#include "tables/questions.h"
+
+namespace annals {
+
+class simulation;
+
+/// The questions that wait for the player. They are asked one at a time at the end of a day, and
+/// the world stands still until the last is answered.
+class question_queue {
+ public:
+  explicit question_queue(simulation& w) : w_(w) {}
+
+  void addevent(const dayevententry& waiting) { events.push_back(waiting); }
+  /// Asks the next question, or lets the days go on when there is none.
+  void dayevent();
+  /// Goes on after the lifespan question, whose answers do not do so themselves.
+  void ondayevent();
+  /// Applies an answer and goes on.
+  void doevent(const eventoutcome& outcome);
+  void gameend();
+
+  /// Whether a question has been asked and the queue has not gone on since.
+  bool awaits_answer() const;
+  void clear();
+
+  std::deque<dayevententry> events;
+
+ private:
+  void job1dead();
+
+  simulation& w_;
+};
+
+}  // namespace annals

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "tables/codes.h"
+
+namespace annals {
+
+class simulation;
+
+void getsword(simulation& w);
+void getegg(simulation& w);
+/// Whether she holds an egg or what has hatched from it.
+bool has_egg_or_pet(const simulation& w);
+
+bool can_forge(const simulation& w);
+bool can_hatch(const simulation& w);
+
+/// Recomputes what the player draws in a day from the sword soul and the pet.
+void refreshexpspeed(simulation& w);
+
+}  // namespace annals
