@@ -1,0 +1,151 @@
+#include "history/samples.h"
+
+#include <algorithm>
+#include <map>
+
+#include "history/templates.h"
+#include "tables/dns.h"
+#include "tables/texts.h"
+#include "world/names.h"
+#include "world/simulation.h"
+
+namespace annals::history {
+namespace {
+
+constexpr int longest_record = 12;
+constexpr int sample_year = 108;
+
+/// Values for the elements that one part reads.
+struct choice {
+  int first;
+  std::optional<int> second;
+};
+using choices = std::vector<choice>;
+
+choices from_to(int low, int high) {
+  choices all;
+  for (int code = low; code <= high; ++code) all.push_back({code});
+  return all;
+}
+
+choices sects() {
+  choices all;
+  for (const sect fami : all_sects) all.push_back({static_cast<int>(fami)});
+  return all;
+}
+
+/// Each of `firsts` with every second number from 0 to `most` that `exists` accepts.
+choices pairs(const choices& firsts, int most, auto exists) {
+  choices all;
+  for (const choice& one : firsts) {
+    for (int second = 0; second <= most; ++second) {
+      if (exists(one.first, second)) all.push_back({one.first, second});
+    }
+  }
+  return all;
+}
+
+bool has_rank(int fami, int job) {
+  switch (rank{job}) {
+    case rank::elder: return sect{fami} == sect::houses || dns::jobmax[fami] > 0;
+    case rank::leader: return sect{fami} != sect::houses;
+    case rank::paragon: return sect{fami} == sect::swords || sect{fami} == sect::monks;
+    default: return true;
+  }
+}
+
+/// The codes that the rules write for each family of keys.
+const choices& codes_of(const std::string& stem) {
+  static const std::map<std::string, choices> codes = {
+      {"fami", sects()},
+      {"job", sects()},
+      {"type7", from_to(0, beast_count - 1)},
+      {"stype7", from_to(0, beast_count - 1)},
+      {"relation", from_to(-1, 5)},
+      {"srela", from_to(0, 12)},
+      {"linggen", from_to(3, 6)},
+      {"tag", from_to(17, 18)},
+      {"eventt53", from_to(1, 4)},   // Where a journey led.
+      {"eventt102", from_to(2, 5)},  // How a lesson went.
+      {"eventt10", from_to(4, 4)},   // What was tested,
+      {"eventt111", from_to(1, 2)},  // how the test went,
+      {"eventt133", from_to(1, 2)},  // and how the apprentice tells it.
+      {"eventt221", from_to(3, 5)},  // What a visitor made of what he saw.
+      {"eventt525", from_to(1, 3)},  // How far behind an ascension leaves a friend.
+  };
+  return codes.at(stem);
+}
+
+choices choices_for(const part& what, const simulation& w) {
+  const auto any = [](int, int) { return true; };
+  const auto is_level = [](int realm, int stage) { return dns::is_level({realm, stage}); };
+  switch (what.shows) {
+    case slot::coded_text: return codes_of(what.key);
+    case slot::name: return {{what.first % std::max(w.persons.size(), 1)}};
+    case slot::title: return pairs(sects(), static_cast<int>(rank::paragon), has_rank);
+    case slot::family: return from_to(0, dns::namel.size() - 1);
+    case slot::gift:
+      return pairs(from_to(0, static_cast<int>(gift_kind::pill)), pill::count - 1, any);
+    case slot::gem:
+    case slot::material: return from_to(0, grade_count - 1);
+    case slot::pill: return from_to(0, pill::count - 1);
+    case slot::level: return pairs(from_to(0, ascended_realm), dns::failed_peak_stage(0), is_level);
+    case slot::number: return {{8}};
+    default: return {};  // It reads nothing, or what another part has chosen.
+  }
+}
+
+void write(std::vector<int>& record, const part& what, const choice& values) {
+  record.at(what.first) = values.first;
+  if (values.second) record.at(what.second) = *values.second;
+}
+
+}  // namespace
+
+void cast_sample_world(simulation& w) {
+  w.helps.set(key::name, dns::af["fname"]);
+  w.ints.set(key::swordnamef, 1);
+  w.ints.set(key::petnamel, 4);
+  w.ints.set(key::petnamef, 5);
+  while (w.persons.size() < longest_record) {
+    person& p = w.persons.add(w);
+    p.namel = p.id * 7;
+    p.namef = p.id * 13;
+    w.personsface.store({.id = p.id, .sex = p.id % 3 == 0 ? sex_code::female : sex_code::male});
+  }
+}
+
+std::vector<std::vector<int>> sample_records(event type, const simulation& w) {
+  const pattern& parts = templates().at(type).usual;
+  std::vector<int> typical{0, sample_year, static_cast<int>(type)};
+  typical.resize(longest_record);
+  // Backwards, so that a title has the last word on a sect that the line names again.
+  for (auto what = parts.rbegin(); what != parts.rend(); ++what) {
+    const choices all = choices_for(*what, w);
+    if (!all.empty())
+      write(typical, *what, all[(static_cast<int>(type) + what->first) % all.size()]);
+  }
+
+  std::vector<std::vector<int>> records{typical};
+  for (const part& what : parts) {
+    for (const choice& values : choices_for(what, w)) {
+      write(records.emplace_back(typical), what, values);
+    }
+  }
+  return records;
+}
+
+std::string plain_text(const historypieces& pieces, simulation& w) {
+  std::string line;
+  bool in_tag = false;
+  for (const std::string& piece : pieces) {
+    const std::optional<int> id = linked_person(piece);
+    for (const char letter : id ? rename(w, *id) : piece) {
+      if (!in_tag && letter != '<') line += letter;
+      in_tag = letter == '<' || (in_tag && letter != '>');
+    }
+  }
+  return line;
+}
+
+}  // namespace annals::history
