@@ -1,10 +1,14 @@
 #pragma once
 
 #include "tables/face.h"
+#include "tables/keymap.h"
 
 namespace annals {
 
 class simulation;
+
+/// What grows on the head of a kind of beast.
+ear_shape beast_ears(int kind);
 
 facerecord randomface(simulation& w, sex_code sex, int id, sect fami, int stype);
 /// Gives a leader's face the finest parts.
@@ -12,7 +16,9 @@ void beauty(simulation& w, facerecord& face);
 /// A child's face: the features of one parent and the colours of the other.
 facerecord beanface(simulation& w, sex_code sex, const facerecord& first, const facerecord& second);
 
-/// The player's face, from her keys. Fills in the tint of her hair where a save lacks it.
+/// Fills in the tint of the player's hair where a save knows only the number of its colour.
+void settle_hair_tint(mydicint& ints);
+/// The player's face, from her keys.
 facerecord player_face(simulation& w);
 
 void randomsoulface(simulation& w);
