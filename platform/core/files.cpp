@@ -1,9 +1,11 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace platform {
@@ -74,6 +76,10 @@ disk_files::disk_files(fs::path folder) : folder_(std::move(folder)) {
 
 bool disk_files::exists(const std::string& name) const { return fs::exists(folder_ / name); }
 
+std::uint64_t disk_files::size(const std::string& name) const {
+  return fs::file_size(folder_ / name);
+}
+
 std::string disk_files::read(const std::string& name) const {
   return descriptor(folder_ / name, O_RDONLY).read_all();
 }
@@ -99,5 +105,16 @@ void disk_files::rename(const std::string& from, const std::string& to) {
 void disk_files::flush(const std::string& name) { descriptor(folder_ / name, O_RDONLY).flush(); }
 
 void disk_files::flush_folder() { descriptor(folder_, O_RDONLY | O_DIRECTORY).flush(); }
+
+folder_lock::folder_lock(const fs::path& folder)
+    : number_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (number_ < 0) fail("open", folder);
+  // A file system that has no locks is no reason to refuse to run.
+  if (::flock(number_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+  ::close(number_);
+  throw std::runtime_error("the game is already running with the data in " + folder.string());
+}
+
+folder_lock::~folder_lock() { ::close(number_); }
 
 }  // namespace platform

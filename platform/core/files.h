@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ class files {
   virtual ~files() = default;
 
   virtual bool exists(const std::string& name) const = 0;
+  virtual std::uint64_t size(const std::string& name) const = 0;
   virtual std::string read(const std::string& name) const = 0;
   virtual void write(const std::string& name, std::string_view text) = 0;
   virtual void append(const std::string& name, std::string_view text) = 0;
@@ -37,6 +39,7 @@ class disk_files final : public files {
   explicit disk_files(std::filesystem::path folder);
 
   bool exists(const std::string& name) const override;
+  std::uint64_t size(const std::string& name) const override;
   std::string read(const std::string& name) const override;
   void write(const std::string& name, std::string_view text) override;
   void append(const std::string& name, std::string_view text) override;
@@ -48,6 +51,19 @@ class disk_files final : public files {
 
  private:
   std::filesystem::path folder_;
+};
+
+/// Keeps other processes from working in a folder for as long as it lives. It leaves nothing in
+/// the folder, and the system frees it however the process ends.
+class folder_lock {
+ public:
+  /// Throws, with a message that is fit to be shown, when the folder is locked already.
+  explicit folder_lock(const std::filesystem::path& folder);
+  folder_lock(const folder_lock&) = delete;
+  ~folder_lock();
+
+ private:
+  int number_;
 };
 
 }  // namespace platform

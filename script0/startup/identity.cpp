@@ -1,0 +1,26 @@
+#include "startup/identity.h"
+
+#include "platform/core/crypto.h"
+
+namespace annals {
+
+identity::identity(platform::preferences& store)
+    : username(store.get("username")),
+      pw(store.get("pw")),
+      store_(store),
+      uuid_(store.get("uuid")) {}
+
+void identity::make_uuid() {
+  std::string made = platform::random_uuid();
+  store_.set("uuid", made);
+  store_.flush();
+  uuid_ = std::move(made);
+}
+
+void identity::store_login() {
+  store_.set("username", username);
+  store_.set("pw", pw);
+  store_.flush();
+}
+
+}  // namespace annals
