@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/context.h"
+
+namespace annals {
+
+/// Where the player names her character and chooses her birthday and her looks.
+class creation_screen {
+ public:
+  /// `confirm` is handed the name as it was typed. Whoever accepts it calls `close`.
+  creation_screen(screen_context& context, std::function<void(const std::string&)> confirm);
+
+  void open();
+  /// Hides the screen and empties its preview.
+  void close();
+
+ private:
+  screen_context& c_;
+  std::function<void(const std::string&)> confirm_;
+};
+
+}  // namespace annals
