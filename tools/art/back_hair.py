@@ -1,8 +1,9 @@
 """The hair behind the head: what falls, what is put up, and what holds it there."""
 
 import ornaments
+from figures import Mount
 from front_hair import BOTH, LEFT, RIGHT, style
-from geometry import between, blend, curve, part, placed, sided, stroke, symmetric, waved
+from geometry import between, blend, curve, heading, part, placed, sided, stroke, symmetric, waved
 from locks import BEHIND, braid, bun, comb, lock, loop, mass, rim, roll, stray, tresses
 from palette import AZURE, CINNABAR, GOLD, JADE, PEARL, ROSE, SILVER, VIOLET
 
@@ -13,17 +14,17 @@ WOOD = "#a5764c"
 
 
 def nape(s):
-    mass(s, symmetric(curve("0,70 55,80 78,140 72,205 52,248 24,268 0,270")), BEHIND)
+    mass(s, symmetric(curve("0,70 55,80 78,140 64,196 42,236 22,262 0,264")), BEHIND)
     for side in BOTH:
-        comb(s, sided(curve("20,200 22,240 18,266"), side), sided(curve("74,170 68,212 46,250"), side), 4)
+        comb(s, sided(curve("20,200 22,240 18,266"), side), sided(curve("70,170 57,208 38,238"), side), 4)
 
 
 FALLS = {  # the outer edge of loose hair
-    "sleek": "50,82 78,135 82,220 84,300 92,392",
-    "full": "50,82 81,135 92,215 106,295 128,385",
-    "wide": "50,82 83,135 102,210 130,280 168,340",
-    "shoulder": "50,82 80,135 88,205 90,262 104,312",
-    "bob": "50,82 82,135 90,200 82,252 62,286",
+    "sleek": "50,84 78,135 83,220 86,310 96,420",
+    "full": "50,82 81,135 92,215 108,300 134,420",
+    "wide": "50,82 83,135 102,210 124,290 166,400",
+    "shoulder": "50,82 80,135 88,205 90,268 112,336",
+    "bob": "50,82 82,135 90,200 82,254 58,296",
 }
 
 
@@ -31,17 +32,17 @@ def loose(s, kind, wave=0):
     for side in BOTH:
         outer = sided(waved(curve(FALLS[kind]), wave, 2.6), side)
         inner = [complex(side * 14, p.imag + 8) for p in part(outer)]
-        s.fill(between(placed(part(inner, 0, 0.9), -16 * side), part(outer, 0, 0.82)), BEHIND)
-        tresses(s, inner, blend(inner, outer, 0.7), 4, 24, BEHIND, ragged=0.08, peak=0.6)
-        tresses(s, outer, blend(inner, outer, 0.78), 3, 17, ragged=0.2, peak=0.55)
-        stray(s, part(blend(inner, waved(outer, 4, 1.2), 1.13), 0.25, 0.9))
-        rim(s, part(blend(inner, outer, 1.05), 0.3, 0.72))
+        s.fill(between(placed(part(inner, 0, 0.9), -16 * side), part(blend(inner, outer, 0.92), 0, 0.8)), BEHIND)
+        tresses(s, inner, blend(inner, outer, 0.7), 5, 25, BEHIND, ragged=0.08, peak=0.6)
+        tresses(s, outer, blend(inner, outer, 0.78), 3, 19, ragged=0.16, peak=0.55)
+        stray(s, part(blend(inner, waved(outer, 4, 1.2), 1.1), 0.3, 0.9))
+        rim(s, part(blend(inner, outer, 1.03), 0.35, 0.65))
 
 
 TAILS = {  # the inner and outer edge of a tail
-    "high": ("0,52 34,44 62,80 72,170 70,260 84,350", "0,44 34,16 88,40 110,125 112,215 140,320"),
-    "windy": ("0,52 36,44 70,80 88,150 108,215 150,262", "0,44 38,16 92,34 120,95 142,150 184,178"),
-    "short": ("0,52 30,46 60,66 78,110 84,165", "0,44 30,20 74,28 104,66 124,118"),
+    "high": ("6,66 30,44 60,80 72,170 68,260 84,360", "-4,64 24,20 82,36 108,125 110,215 146,325"),
+    "windy": ("6,66 32,44 70,80 88,150 108,215 150,262", "-4,64 28,20 92,34 120,95 142,150 184,178"),
+    "short": ("6,66 28,46 60,66 78,110 84,165", "-4,64 22,24 74,28 104,66 124,118"),
     "twin": ("58,84 80,96 86,160 84,250 94,350", "58,76 96,72 118,140 120,230 142,325"),
     "low": ("30,220 58,250 76,300 88,370", "50,190 84,226 112,276 140,335"),
 }
@@ -52,8 +53,8 @@ def tail(s, kind, sides=RIGHT, wave=3):
         inner, outer = (sided(waved(curve(text), wave, 2), side) for text in TAILS[kind])
         s.fill(between(part(inner, 0, 0.7), part(outer, 0, 0.7)), BEHIND)
         tresses(s, inner, outer, 6, 17, ragged=0.2, start=0.4)
-        stray(s, part(blend(inner, outer, 1.35), 0.15, 0.85))
-        rim(s, part(blend(inner, outer, 1.12), 0.1, 0.6))
+        stray(s, part(blend(inner, outer, 1.25), 0.4, 0.95))
+        rim(s, part(blend(inner, outer, 1.08), 0.1, 0.5))
 
 
 def plait(s, colour):
@@ -65,7 +66,7 @@ def plait(s, colour):
 
 
 def knot(s, size=1):
-    bun(s, complex(0, 62 - 19 * size), 24 * size, 23 * size)
+    bun(s, complex(0, 62 - 18 * size), 27 * size, 24 * size)
 
 
 def buns(s, x, y, size, sides=BOTH):
@@ -94,7 +95,7 @@ def rings(s, kind, sides=BOTH):
 
 def serpent(s):
     """A coil that rears and leans."""
-    loop(s, curve("-14,68 -16,34 6,6 40,6 50,30 28,48"), 26)
+    loop(s, curve("-14,68 -16,38 6,12 38,11 48,33 26,50"), 26)
     bun(s, 4 + 54j, 36, 19, -8)
 
 
@@ -108,24 +109,28 @@ def spire(s):
 
 
 def crown(s, kind, metal, stone):
-    ornaments.pin(s.over, -46 + 51j, 42 + 47j, metal, stone)
-    ornaments.crown(s.over, 61j, kind, metal, stone)
+    ornaments.pin(s.over, -50 + 53j, 44 + 49j, metal, stone)
+    ornaments.crown(s.over, 60j, kind, metal, stone)
 
 
 def cords(s, colour):
     """Tassels that hang from the ends of a crown's pin."""
     for side in BOTH:
-        s.over.line(sided(curve("38,50 72,74 90,125 93,190"), side), colour, 1.5)
-        ornaments.tassel(s.over, 93 * side + 185j, 62, colour)
+        s.over.line(sided(curve("38,52 62,80 82,125 90,190"), side), colour, 1.5)
+        ornaments.tassel(s.over, 90 * side + 185j, 62, colour)
 
 
 def tie(s, colour):
+    for way in -28, 4:
+        ornaments.inlay(s.under, ornaments.leaf(14 + 54j, 42 * heading(way), 9), colour)
     ornaments.inlay(s.over, stroke(curve("-21,55 0,57 21,55"), 11, start=0.9, end=0.9), colour)
 
 
-def streamers(s, colour, sides=BOTH, root="14,54"):
+def streamers(s, colour, sides=BOTH):
+    """The ends of a ribbon, which flutter out from behind the head."""
     for side in sides:
-        ornaments.ribbon(s.over, sided(curve(f"{root} 84,90 104,170 {118 + 6 * side},{270 + 14 * side}"), side), colour)
+        spine = curve(f"60,130 92,190 108,250 {146 + 8 * side},{305 - 14 * side}")
+        ornaments.ribbon(s.over, sided(spine, side), colour, 12)
 
 
 def stick(s, metal, stone, y=44):
@@ -169,18 +174,18 @@ MEN = [
     style((loose, "sleek")),
     style((loose, "sleek"), knot, (streamers, PEARL), (tie, PEARL)),
     style(nape, (crown, "tall", JET, JADE), (cords, CINNABAR)),
-    style((loose, "wide", 6)),
+    style((loose, "wide", 6), (knot, 0.85), (stick, GOLD, CINNABAR)),
     style((loose, "shoulder"), (knot, 0.8), (tie, JET)),
     style(nape, (tail, "windy", LEFT), (streamers, CINNABAR, RIGHT), (knot, 0.7), (tie, CINNABAR)),
     style((loose, "full"), knot, (crown, "lotus", JADE, PEARL)),
-    style(nape, (tail, "low")),
+    style(nape, (tail, "low"), (streamers, JADE, LEFT)),
     style(nape, (tail, "short"), (knot, 0.6), (tie, AZURE)),
     style((loose, "full", 6), (crown, "flame", JET, CINNABAR)),
     style((loose, "sleek"), knot, (stick, JADE, JADE)),
     style(nape, (plait, GOLD), (crown, "band", SILVER, JADE)),
     style((loose, "sleek"), (crown, "tall", GOLD, CINNABAR), (cords, GOLD)),
     style(nape, (knot, 1.1), (streamers, "#4f74a8"), (tie, "#4f74a8")),
-    style((loose, "shoulder", 5)),
+    style((loose, "shoulder", 5), (tail, "short", LEFT), (crown, "band", JET, GOLD)),
     style((loose, "sleek"), (tail, "high", LEFT), (crown, "peak", GOLD, JADE)),
     style(nape, knot, (crown, "lotus", GOLD, AZURE)),
     style((loose, "wide"), (streamers, AZURE), (crown, "flame", SILVER, VIOLET)),
@@ -188,7 +193,7 @@ MEN = [
 WOMEN = [
     style((loose, "full"), (knot, 1.15), (stick, JADE, PEARL), pearls),
     style(nape, (buns, 62, 70, 28), (bows, CINNABAR, 84, 100)),
-    style((loose, "sleek"), (rings, "tall"), (tiara, GOLD, CINNABAR, 36), (streamers, ROSE, BOTH, "40,68")),
+    style((loose, "sleek"), (rings, "tall"), (tiara, GOLD, CINNABAR, 36), (streamers, ROSE)),
     style((loose, "full"), serpent, (pins, GOLD, JADE, RIGHT), (sprays, PEARL, 42, 58, LEFT)),
     style(nape, cloud, (pins, GOLD, CINNABAR), (tiara, GOLD, CINNABAR)),
     style(nape, (tail, "high"), (streamers, CINNABAR, LEFT), (crown, "band", SILVER, CINNABAR)),
@@ -215,6 +220,6 @@ def draw(atlas):
     grown, young = (MEN, BOY) if figure.male else (WOMEN, GIRL)
     for index, steps in enumerate([young] if figure.child else grown):
         s = atlas.sprite(f"bhair{index}")
-        s.depth = 0
+        s.mount = Mount.SKULL
         for step, *arguments in steps:
             step(s, *arguments)

@@ -4,12 +4,14 @@ from dataclasses import dataclass
 
 import ears
 import robes
-from canvas import downward, glow
-from geometry import arc, between, clipped, curve, disc, part, placed, sided, spline, symmetric
+from canvas import Gradient, downward, glow
+from figures import Mount
+from geometry import arc, beside, between, clipped, curve, disc, part, placed, sided, spline, symmetric
 from palette import BLUSH, DEEP, LIGHT, LINE, SHADE, SKIN
 
 
-SKULL = "0,72 38,79 64,105 72,145"
+WARMTH = "#e0705c"  # laid untinted over the shadows, so that the palest skin is still alive
+SKULL = "0,72 20,74 48,87 67,115 72,150"
 
 
 @dataclass(frozen=True)
@@ -22,7 +24,7 @@ class Face:
 
 def _hollow_cheeks(s):
     for side in 1, -1:
-        s.brush(sided(curve("59,208 50,226 44,248"), side), SHADE, 5, 0.55, peak=0.35)
+        s.brush(sided(curve("57,206 49,222 43,242"), side), SHADE, 6, 0.3, peak=0.35)
 
 
 def _scar(s):
@@ -31,9 +33,8 @@ def _scar(s):
     s.brush(placed(cut, 1.4), LIGHT, 1)
 
 
-def _stubble(s):
-    beard = symmetric(curve("0,259 14,260 34,254 57,238! 52,253 34,275 16,284 0,285"))
-    s.fill(beard, downward((240, LINE, 0), (285, LINE, 0.3)))
+def _cleft_chin(s):
+    s.brush(curve("0,269 -0.6,273 0,278"), DEEP, 1.5, 0.8)
 
 
 def _freckles(s):
@@ -43,44 +44,44 @@ def _freckles(s):
 
 
 def _mole(s):
-    s.fill(disc(24 + 254j, 1.1), LINE)
+    s.fill(disc(22 + 250j, 1.1), LINE)
 
 
 MEN = [
-    Face("70,190 65,220 55,247 32,272 13,284 0,285", 1.2, 0.1),
-    Face("71,190 68,222 60,252 38,275 18,285 0,286", 1.45, 0.06),
-    Face("71,190 69,220 58,250 35,273 14,282 0,283", 1.0, 0.16),
-    Face("70,190 63,220 52,250 30,276 12,288 0,289", 1.35, 0.05, _hollow_cheeks),
-    Face("71,190 66,222 58,250 35,274 16,285 0,286", 1.35, 0.08, _scar),
-    Face("70,190 66,218 53,246 30,269 11,280 0,281", 0.95, 0.18, _freckles),
-    Face("71,190 67,222 58,251 36,275 17,285 0,286", 1.5, 0.06, _stubble),
-    Face("70,190 64,220 52,247 29,273 11,285 0,286", 1.1, 0.12, _mole),
-    Face("70,190 64,219 53,246 29,272 11,283 0,284.5", 1.15, 0.12),
-    Face("69,190 62,219 50,246 27,272 9,284 0,286", 1.1, 0.09),
+    Face("68,188 62,215 55,236 49,247 26,270 12,279.5 0,281", 1.3, 0.07),
+    Face("68,188 63,215 57,237 51,248 28,270 14,279.5 0,280.5", 1.5, 0.05),
+    Face("68,188 63,213 54,235 45,248 26,268 11,277 0,278", 1.1, 0.12),
+    Face("68,188 60,215 53,237 47,248 24,273 10,282.5 0,284", 1.45, 0.04, _hollow_cheeks),
+    Face("68,188 62,215 56,236 50,247 27,271 13,280.5 0,281.5", 1.4, 0.05, _scar),
+    Face("68,188 62,213 52,236 43,249 24,268 10,277 0,278.5", 1.05, 0.12, _freckles),
+    Face("68,188 62,215 56,238 51,248 28,272 14,281.5 0,282.5", 1.5, 0.04, _cleft_chin),
+    Face("68,188 61,215 52,236 45,248 23,271 9,281 0,282.5", 1.2, 0.08, _mole),
+    Face("68,188 61,214 53,235 46,246 23,270 10,279.5 0,281", 1.25, 0.09),
+    Face("67,188 60,214 51,234 43,247 21,271 8,280.5 0,282", 1.2, 0.07),
 ]
 WOMEN = [
-    Face("70,188 65,216 52,243 29,265 10,275.5 0,277", 0.75, 0.26),
-    Face("71,188 68,217 56,244 33,265 13,273.5 0,275", 0.65, 0.34),
-    Face("69,188 63,217 51,245 29,269 11,279.5 0,281", 0.95, 0.2, _mole),
-    Face("70,188 63,216 48,243 26,266 8,277 0,278.5", 0.8, 0.28),
+    Face("69,186 65,213 52,238 29,259 10,269.5 0,271", 0.75, 0.3),
+    Face("70,186 66,212 53,237 30,258 11,267.5 0,269", 0.65, 0.38),
+    Face("68,186 62,214 50,240 28,263 10,273 0,274.5", 0.95, 0.24, _mole),
+    Face("69,186 63,213 48,238 26,260 8,271 0,272.5", 0.8, 0.32),
 ]
-CHILD = Face("72,190 71,220 59,247 36,264 14,271.5 0,272.5", 0.4, 0.42)
+CHILD = Face("72,190 70,219 58,244 35,261 13,268.5 0,269.5", 0.4, 0.42)
 
 
 def _neck(s, head):
     n = s.figure.neck
-    side = spline(n + 3 + 225j, n + 262j, n + 1 + 290j, n + 14 + 312j)
-    column = between(side + [30 + 380j], sided(side, -1) + [-30 + 380j])
-    s.fill(column, SKIN)
-    chin = max(p.imag for p in head)
-    shadow = spline(-n + (chin - 4) * 1j, -6 + (chin + 12) * 1j, n / 2 + (chin + 10) * 1j, n + 0.5 + (chin + 1) * 1j)
-    s.fill(shadow + [n + 262j, n + 3 + 225j, -n - 3 + 225j, -n + 262j], downward((255, DEEP), (296, SHADE)))
-    s.brush(spline(n - 3 + 270j, n - 4 + 295j, 6 + 326j), SHADE, 7, 0.5, peak=0.3)
+    side = spline(n + 1 + 225j, n - 0.5 + 262j, n + 2 + 292j, n + 15 + 316j)
+    s.fill(between(side + [30 + 380j], sided(side, -1) + [-30 + 380j]), SKIN)
+    chin = head[-1] + 2 + 3j
+    shadow = spline(chin - n - 1.5 - 8j, chin - 7 + 10j, chin + n / 2 + 9j, chin + n - 1.5 - 1j)
+    s.fill(shadow + [n + 262j, n + 225j, -n + 225j, -n + 262j], downward((255, DEEP), (292, SHADE)))
+    s.over.fill(between(shadow, spline(chin - n - 1 - 9j, chin - 8 + 0.5j, chin + n - 2.5 - 14j)), WARMTH, 0.16)
+    s.brush(spline(n - 4 + 268j, n - 6 + 298j, 6 + 330j), SHADE, 6, 0.45, peak=0.3)
     for way in 1, -1:
         s.line(sided(side, way), LINE, 1)
-        s.brush(sided(curve("5,326 12,322 28,320"), way), DEEP, 1.3, 0.8)
+        s.brush(sided(curve("5,330 12,326 28,324"), way), DEEP, 1.3, 0.8)
     if s.figure.male and not s.figure.child:
-        s.brush(curve("-7,300 -4,305 1,303"), DEEP, 1.4)
+        s.brush(curve("-5,295 -7,301 -3,308"), DEEP, 1.5, 0.8)
 
 
 def _nose(s, strength):
@@ -90,45 +91,58 @@ def _nose(s, strength):
         return placed([complex(p.real * (0.55 + 0.45 * strength), p.imag) for p in curve(text)], tip)
 
     if not s.figure.child:
-        bridge = shaped("-9,-50 -3.5,-36 -3,-20 -5.5,-5! -1,2! -8,-1 -8,-14 -7,-32 -9,-50")
-        s.fill(bridge, downward((172, SHADE, 0.1), (222, SHADE, min(1, 0.6 * strength))))
+        bridge = shaped("-9,-44 -3.5,-32 -3,-20 -5.5,-5! -1,2! -8,-1 -8,-14 -7,-30 -9,-44")
+        s.fill(bridge, downward((172, SHADE, 0.1), (222, SHADE, min(1, 0.7 * strength))))
         s.brush(shaped("-2.4,-26 -3.6,-14 -6,-4.5 -4,-0.5"), LINE, 0.9 * strength, 0.65, peak=0.75)
         s.brush(shaped("1.5,-30 0.8,-18 0,-9"), LIGHT, 2.6, 0.8, peak=0.7)
-    s.fill(disc(tip - 4j, 10), glow(tip - 4j, 10, "#f59a8c", 0.4))
+    s.over.fill(disc(tip - 3j, 12), glow(tip - 3j, 12, WARMTH, 0.24))
     s.fill(shaped("-5,-0.5 1,0 8,-0.5! 4,2.6 0,4 -5,-0.5"), SHADE, 0.9)
     s.brush(shaped("3,1 5.6,-0.3 8.4,0.4"), LINE, 0.9 + 0.6 * strength, 0.85)
     s.brush(shaped("-5,-1 -3,0.8 -0.5,1.6"), LINE, 0.8 + 0.4 * strength, 0.75)
     s.fill(arc(tip - 0.5 - 5.5j, 1.5, 1.9), "#fff3e8", 0.85)
 
 
+def _shaven_crown(s):
+    """Hidden by any hair, so only a monk shows it."""
+    s.fill(symmetric(curve("0,72.5 20,74.5 48,87.5 64,110! 34,110 0,110")), downward((72, "#a98a84", 0.4), (110, "#a98a84", 0)))
+    for x in -9, 0, 9:
+        for y in 90, 99:
+            s.fill(disc(complex(x, y), 1.7), DEEP)
+
+
 def _head(s, face):
     half = curve(f"{SKULL} {face.jaw}")
     head = symmetric(half)
     s.fill(head, SKIN)
-    lit = placed(part(half, 0.04, 0.95), -160j)
-    lit = [complex(p.real * 0.88 - 2, p.imag * 0.975 + 160) for p in lit]
-    s.fill(between(part(half, 0.04, 0.95), lit), SHADE, 0.42)
-    s.fill(disc(-16 + 108j, 30), glow(-16 + 108j, 30, LIGHT, 0.8))
+    s.fill(head, Gradient(-10 + 185j, 92 + 185j, ((0.5, SHADE, 0), (1, SHADE, 0.62)), radial=True))
+    s.over.fill(head, Gradient(-8 + 185j, 90 + 185j, ((0.4, WARMTH, 0), (1, WARMTH, 0.2)), radial=True))
+    s.brush(beside(part(half, 0.2, 0.97), -3), SHADE, 6, 0.45, peak=0.6)
+    if s.figure.male and not s.figure.child:
+        cheek_plane = curve("70,196 56,212 45,240 24,273")
+        s.fill(clipped(cheek_plane + [80 + 280j], head), SHADE, 0.24)
+    _shaven_crown(s)
+    s.fill(disc(-16 + 112j, 28), glow(-16 + 112j, 28, LIGHT, 0.7))
     for side in 1, -1:
-        socket = complex(side * 30, s.figure.eye_line - 9)
-        s.fill(disc(socket, 25), glow(socket, 25, SHADE, 0.6))
-        cheek = complex(side * 41, s.figure.eye_line + 25)
-        s.over.fill(clipped(disc(cheek, 27), head), glow(cheek, 27, BLUSH, face.blush))
+        socket = complex(side * 29, s.figure.eye_line - 8)
+        s.fill(disc(socket, 25), glow(socket, 25, SHADE, 0.45))
+        s.over.fill(disc(socket, 26), glow(socket, 26, WARMTH, 0.16))
+        cheek = complex(side * 39, s.figure.eye_line + 21)
+        s.over.fill(clipped(disc(cheek, 29), head), glow(cheek, 29, BLUSH, face.blush))
     _nose(s, face.nose)
     if face.mark:
         face.mark(s)
     s.line(head, LINE, 0.9)
     for side in 1, -1:
-        s.brush(sided(part(half, 0.58, 0.98), side), LINE, 1.7, peak=0.6)
+        s.brush(sided(part(half, 0.58, 0.98), side), LINE, 1.9, peak=0.6)
 
 
 def draw(atlas):
     figure = atlas.figure
     for index, face in enumerate([CHILD] if figure.child else MEN if figure.male else WOMEN):
         s = atlas.sprite(f"body{index}")
-        s.depth = 0
+        s.mount = Mount.TORSO
         _neck(s, curve(face.jaw))
         robes.inner_robe(s.over)
-        s.depth = 1
+        s.mount = Mount.FACE
         ears.human_pair(s)
         _head(s, face)

@@ -7,6 +7,7 @@ then turns and tilts the head, so that all parts move together and every combina
 import random
 from dataclasses import dataclass
 
+from figures import Mount
 from geometry import stroke
 from paths import GRID, path_data, snapped
 
@@ -101,11 +102,11 @@ class Sprite(Plate):
         super().__init__(self)
         self.atlas, self.name, self.figure = atlas, name, atlas.figure
         self.under, self.over = Plate(self), Plate(self)
-        self.depth = 1  # 1 while drawing on the face, 0 on the neck and behind: how far it turns
+        self.mount = Mount.FACE  # of the shapes drawn from now on
         self.chance = random.Random(name)  # the same small irregularities on every run
 
     def posed(self, point):
-        return self.figure.posed(point, self.depth) + SHEET / 2
+        return self.figure.posed(point, self.mount) + SHEET / 2
 
     def paint(self, paint):
         if not isinstance(paint, Gradient):

@@ -20,25 +20,25 @@ def _beside_head(s, text, side):
 def human_pair(s):
     """Part of every head, so that those with horns have ears too."""
     for side in BOTH:
-        ear = _beside_head(s, "66,2 74,-7 81,-2 80,14 73,29 67,34 61,30", side)
+        ear = _beside_head(s, "64,2 72,-7 79,-2 77,13 70,26 64,31 58,27", side)
         s.fill(ear, mix(SKIN, SHADE, 0.35), edge=LINE)
 
 
 def _folds(s):
     for side in BOTH:
-        s.fill(_beside_head(s, "71.5,6 75,6 75,15 69,24! 70.5,14 71.5,6", side), DEEP, 0.6)
-        s.brush(_beside_head(s, "71.5,1 76,-3 78.5,3 76,16", side), LINE, 1.1, 0.75)
+        s.fill(_beside_head(s, "69.5,5 73,5 72.5,14 66.5,22! 68,13 69.5,5", side), DEEP, 0.6)
+        s.brush(_beside_head(s, "70,1 74,-3 76.5,3 73.5,15", side), LINE, 1.1, 0.75)
         if not s.figure.male and not s.figure.child:
-            lobe = _beside_head(s, "69,31 69,32", side)[0]
+            lobe = _beside_head(s, "66,28 66,29", side)[0]
             pendant(s.over, lobe, 14, JADE)
             bead(s.over, lobe, 1.8, PEARL)
 
 
 def _pointed(s):
     for side in BOTH:
-        s.fill(_beside_head(s, "70,1 88,-10 114,-26! 98,2 80,24 66,33! 69,16 70,1", side), SKIN, edge=LINE)
-        s.fill(_beside_head(s, "73,8 88,-3 104,-15! 90,5 72,24! 73,8", side), SHADE)
-        s.brush(_beside_head(s, "73,7 88,-4 104,-16", side), LINE, 1.2, 0.8)
+        s.fill(_beside_head(s, "68,0 86,-9 110,-26! 95,-1 78,20 61,31! 66,15 68,0", side), SKIN, edge=LINE)
+        s.fill(_beside_head(s, "71,7 86,-3 101,-16! 87,3 68,22! 71,7", side), SHADE)
+        s.brush(_beside_head(s, "71,6 86,-4 101,-17", side), LINE, 1.2, 0.8)
 
 
 def _branches(plate, side, branches, paint, edge, light):
@@ -102,8 +102,8 @@ def _antlers(s):
 # A furred ear is its outline, the hollow inside, and where the fluff in the hollow starts.
 FURRED = {
     4: ("22,76 44,40 80,10! 90,56 78,112", "40,78 54,50 76,26! 81,60 73,98", 56 + 90j),
-    5: ("32,74 40,46 66,36 90,52 92,82 76,106", "47,74 52,55 67,50 80,60 80,78 71,92", 59 + 84j),
-    8: ("20,72 20,34 38,4 64,-8! 68,22 58,56 46,84", "30,70 32,36 43,14 59,2! 58,26 50,54 41,76", 35 + 76j),
+    5: ("34,74 43,52 64,45 83,58 86,84 76,108", "49,75 54,61 65,58 75,66 76,80 70,91", 61 + 84j),
+    8: ("20,72 20,36 38,8 66,-4! 69,24 58,56 46,84", "30,70 32,36 43,17 60,6! 58,26 50,54 41,76", 35 + 76j),
 }
 
 
@@ -116,7 +116,7 @@ def _furred(atlas, index):
         ear.brush(edge, HAIR_LINE, 1.6, start=0.3, end=0.3)
         rim(ear, part(beside(edge, -2 * side), 0.1, 0.45))
         rim(ear, part(beside(edge, -2 * side), 0.55, 0.9))
-        for text in "74,150 80,190 72,226", "70,150 73,190 64,228":  # fur hides the human ear
+        for text in "70,140 79,190 72,240", "64,140 70,190 60,240":  # fur hides the human ear
             lock(ear, sided(curve(text), side), 13)
         hollow.fill(sided(curve(inside), side), INNER_EAR)
         for way, reach in (-105, 20), (-20, 18), (-80, 27), (-40, 24), (-60, 30):

@@ -11,6 +11,8 @@ BOTH, LEFT, RIGHT = (1, -1), (-1,), (1,)
 
 # The scalp.
 
+OUTLINE = symmetric(curve("0,59 22,61.5 56,78 79,113 86,156 77,192"))
+
 
 def _sideburns(s):
     for side in BOTH:
@@ -20,28 +22,31 @@ def _sideburns(s):
 def parted(s, x=0, low=0):
     """Combed down to both ears from a parting at `x`; `low` lets it hang further over the brow."""
     _sideburns(s)
+    top = min(OUTLINE, key=lambda q: abs(q - (x * 0.7 + 60j))) + 2j
     for side in BOTH:
         p = x * side
         drape = low - p * 0.22
-        inner = sided(spline(p + 113j, p * 0.9 + 13 + 111j, p * 0.4 + 39 + (127 + drape) * 1j, 60 + (159 + drape * 0.6) * 1j, 75 + 190j), side)
-        outer = sided(spline(p * 0.7 + 66j, p * 0.55 + 20 + 61j, p * 0.1 + 57 + 74j, 80 + 112j, 84 + 155j, 77 + 190j), side)
+        inner = sided(spline(p + 115j, p * 0.9 + 13 + 116j, p * 0.4 + 38 + (132 + drape) * 1j, 60 + (159 + drape * 0.6) * 1j, 75 + 190j), side)
+        skull = [q for q in OUTLINE if q.real > top.real * side + 6]
+        outer = [top] + sided(skull, side)
         s.under.brush(placed(inner, 1 + 2j), CAST, 9, 0.22, start=0.6)
         s.fill(between(inner, outer), FRONT)
         comb(s, inner, outer, 9)
         s.line(outer, HAIR_LINE, 1.1)
         s.brush(inner, HAIR_LINE, 1.4, start=0.5)
         rim(s, part(blend(inner, outer, 0.96), 0.05, 0.8))
-    s.brush([x + 114j, x * 0.7 + 66j], HAIR_DEEP, 3, start=0.6, end=0.3)
+    s.brush([x + 114j, top], HAIR_DEEP, 1.8, start=0.6, end=0.3)
 
 
 def swept(s, peak=5):
     """Drawn back from the brow to the crown, with a point in the middle of the hairline."""
     _sideburns(s)
-    hairline = curve(f"0,{113 + peak}! 12,112.5 34,114 52,127 60,150 68,174 75,186")
-    outline = curve("75,186 82,155 79,112 55,74 20,62 0,61")
-    s.under.line(placed(symmetric(hairline), 1.6j), CAST, 4, 0.2)
+    hairline = curve(f"0,{117 + peak}! 14,116 35,117 52,129 60,152 67,174 75,186")
+    outline = curve("75,186 82,155 77,112 54,77 20,61.5 0,60")
+    for weight in 3, 7:
+        s.under.line(placed(symmetric(hairline), 1j), CAST, weight, 0.13)
     mass(s, symmetric(hairline + outline))
-    guides = [curve(text) for text in (f"0,{112 + peak} 0,88 0,62", "36,114 34,85 10,63", "61,152 66,110 46,77 16,63", "74,184 81,150 77,110 53,74 20,63")]
+    guides = [curve(text) for text in (f"0,{116 + peak} 0,88 0,62", "36,117 34,85 10,63", "61,152 66,110 46,77 16,63", "74,184 81,150 75,112 52,78 20,63")]
     for side in BOTH:
         for a, b, strands in zip(guides, guides[1:], (5, 4, 3)):
             comb(s, sided(a, side), sided(b, side), strands)
@@ -51,23 +56,27 @@ def swept(s, peak=5):
 # Fringes.
 
 
-def fringe(s, tips, width, x=0, curl=0, **shape):
+def fringe(s, tips, width, x=0, curl=0, bow=0.26, side=1, **shape):
     """Locks that spring from the crown above `x` and end at the given tips, in that order."""
     for word in tips.split():
         tip = complex(*map(float, word.split(",")))
         out = tip.real - x
-        root = complex(x * 0.8 + out * 0.1, 72)
-        bend = complex(min(84, max(-84, tip.real + out * 0.16 - curl)), tip.imag - (tip.imag - 72) * 0.52)
-        spine = bezier(root, complex(root.real + (bend.real - root.real) * 0.7, 78), bend, tip)
-        lock(s, spine, width * s.chance.uniform(0.85, 1.1), casts=True, **{"peak": 0.55, "start": 0.15, **shape})
+        root = complex(x * 0.8 + out * 0.06, 80)
+        bend = complex(min(82, max(-82, tip.real + out * bow * (1 - abs(out) / 260) - curl)), tip.imag - (tip.imag - 80) * 0.5)
+        shoulder = complex(root.real + (bend.real - root.real) * 0.65, 84)
+        if not shape.get("end"):
+            split = tip + s.chance.choice((-1, 1)) * (width * 0.3 + 3) - s.chance.uniform(-3, 6) * 1j
+            lock(s, sided(bezier(root, shoulder, bend, split), side), min(4.5, width * 0.35), peak=0.6, start=0)
+        spine = sided(bezier(root, shoulder, bend, tip), side)
+        lock(s, spine, width * s.chance.uniform(0.85, 1.1), casts=True, **{"peak": 0.5, "start": 0.1, **shape})
 
 
 def curtains(s, x=0, reach=195, width=15, sides=BOTH):
     """Locks that rise from the parting and sweep out past the eyes."""
     for side in sides:
         p = x * side
-        a = spline(p + 1 + 100j, p + 24 + 92j, p * 0.3 + 60 + 118j, 75 + 160j, 81 + (reach - 8) * 1j)
-        b = spline(p + 115j, p + 12 + 108j, p * 0.5 + 33 + 128j, p * 0.2 + 50 + 163j, 63 + reach * 1j)
+        a = spline(p + 2 + 98j, p * 0.9 + 25 + 94j, p * 0.3 + 60 + 120j, 77 + 165j, 88 + (reach + 6) * 1j)
+        b = spline(p + 117j, p + 13 + 114j, p * 0.5 + 33 + 135j, p * 0.2 + 50 + 168j, 66 + (reach + 8) * 1j)
         tresses(s, sided(a, side), sided(b, side), 4, width, start=0.1, casts=True)
 
 
@@ -77,19 +86,41 @@ def strands(s, *lines, width=4.5, sides=RIGHT):
             lock(s, sided(curve(text), side), width, start=0.2, casts=True)
 
 
+def side_swept(s, side, tips="76,210 66,192 52,180 34,173 12,167", curl=20):
+    """Parted on one side and swept across the brow to the other."""
+    x = -28 * side
+    curtains(s, x, 190, 13, (-side,))
+    fringe(s, tips, 21, -28, curl, side=side)
+
+
+def veiled(s):
+    """Hides one eye."""
+    side_swept(s, -1, "70,240 60,226 47,210 31,194 12,174", 12)
+
+
+def wisps(s, sides=BOTH):
+    strands(s, "1,116 16,117 40,138 54,176 57,208 64,232", width=6, sides=sides)
+    strands(s, "4,116 19,126 32,146 44,160", width=2.4, sides=sides)
+
+
+def forelock(s, side=1):
+    strands(s, "0,119 -14,110 -38,130 -53,175 -57,220 -49,258", width=8, sides=(side,))
+    strands(s, "1,118 -8,121 -17,142 -15,168", width=3, sides=(side,))
+
+
 def tousled(s):
-    for text in "30,70 58,66 80,74", "55,82 80,96 96,98", "70,110 84,134 98,144", "74,140 82,170 92,184":
+    for text in "66,130 80,175 92,204", "58,104 80,142 98,168", "38,80 70,102 94,132", "12,68 48,74 78,96":
         for side in BOTH:
-            lock(s, placed(sided(curve(text), side), side * 3j), 13, peak=0.3, start=0.7)
+            lock(s, placed(sided(curve(text), side), side * 3j), 14, peak=0.4, start=0.2)
 
 
 # Locks beside the face.
 
 SIDE_LOCKS = {
-    "cheek": ("56,112 69,160 68,205 56,240", 11),
-    "chin": ("56,108 71,160 70,220 62,258 50,280", 13),
-    "flick": ("58,112 71,165 69,215 74,245 86,258", 12),
-    "long": ("58,108 73,165 71,235 66,300 73,350 70,392", 15),
+    "cheek": ("52,112 67,160 66,205 52,244", 12),
+    "chin": ("52,108 69,160 68,218 59,256 44,282", 14),
+    "flick": ("54,112 69,165 66,215 71,245 86,262", 13),
+    "long": ("54,108 70,165 68,232 60,296 68,350 63,400", 16),
 }
 
 
@@ -100,12 +131,12 @@ def side_locks(s, kind, sides=BOTH, wave=0, slim=1):
         outer = part(beside(spine, lambda t: (5 + 8 * t) * slim), 0, 0.9)
         lock(s, sided(outer, side), width * 0.75 * slim, start=0.2)
         lock(s, sided(spine, side), width * slim, start=0.2, casts=True)
-        stray(s, sided(part(beside(spine, lambda t: -4 - 26 * t * (1 - t) * slim), 0.1, 0.85), side))
+        stray(s, sided(part(beside(spine, lambda t: (8 + 22 * t * t) * slim), 0.2, 0.95), side))
 
 
 def tendrils(s, sides=BOTH):
     for side in sides:
-        lock(s, sided(curve("54,126 64,165 62,205 66,240 58,272"), side), 4, casts=True)
+        lock(s, sided(curve("50,126 63,165 61,205 65,240 56,278"), side), 5, casts=True)
         stray(s, sided(curve("62,150 71,195 73,230 68,255"), side))
 
 
@@ -141,10 +172,10 @@ def plaits(s, colour, sides=BOTH, width=12):
 
 def headband(s, colour, stone):
     """Worn under the hair."""
-    band = curve("-68,146 -36,139 0,137 36,139 68,146")
+    band = curve("-68,143 -36,135 0,133 36,135 68,143")
     ornaments.inlay(s.under, stroke(band, 8, start=1, end=1), colour)
-    ornaments.inlay(s.under, placed(symmetric(curve("0,-7! 11,0! 0,7")), 137j), GOLD)
-    ornaments.bead(s.under, 137j, 3, stone)
+    ornaments.inlay(s.under, placed(symmetric(curve("0,-7! 11,0! 0,7")), 133j), GOLD)
+    ornaments.bead(s.under, 133j, 3, stone)
 
 
 def circlet(s, metal, stone):
@@ -169,25 +200,12 @@ def butterfly(s, colour):
     ornaments.butterfly(s.over, -62 + 112j, colour, -30)
 
 
-BLUNT = with_(fringe, tips="-62,172 62,172 -50,165 50,165 -38,162 38,162 -25,160 25,160 -12,159 12,159 0,159", width=16, end=0.55, peak=0.7)
-AIRY = with_(fringe, tips="-52,170 52,170 -33,160 35,162 -16,163 17,159 1,166", width=8.5)
-FULL = with_(fringe, tips="-62,184 62,184 -46,168 47,170 -30,162 30,163 13,166 -12,170 1,174", width=19)
-SHORT = with_(fringe, tips="-56,152 56,152 -40,143 41,145 -24,141 24,139 9,144 -7,146", width=18)
-TUFT = with_(fringe, tips="-19,152 19,152 -10,158 10,158 0,162", width=14)
-LEFTWARD = with_(fringe, tips="-72,196 -62,178 -48,170 -30,165 -10,158", width=20, x=28, curl=-20)
-RIGHTWARD = with_(fringe, tips="72,196 62,178 48,170 30,165 10,158", width=20, x=-28, curl=20)
-VEILED = with_(fringe, tips="-68,236 -57,222 -44,206 -27,190 -8,172", width=21, x=22, curl=-8)
-RAGGED = with_(fringe, tips="-70,178 72,174 -50,172 54,166 36,160 -34,158 -18,172 20,166 -2,180", width=17, x=10, curl=-7)
-WISP = with_(strands, width=5)
-
-
-def wisps(s, sides=BOTH):
-    strands(s, "1,114 12,112 25,136 29,172 38,198", "10,112 30,122 45,152 49,176", width=3.6, sides=sides)
-
-
-def forelock(s, side=1):
-    strands(s, "0,116 -10,108 -26,128 -32,170 -44,215 -41,245", width=6.5, sides=(side,))
-    strands(s, "1,116 -6,120 -12,142 -8,164", width=3.4, sides=(side,))
+BLUNT = with_(fringe, tips="-62,178 62,178 -50,170 50,170 -38,167 38,167 -25,165 25,165 -12,164 12,164 0,164", width=16, end=0.55, peak=0.7)
+AIRY = with_(fringe, tips="-62,204 62,204 -49,180 50,183 -33,170 34,168 -17,174 15,169 -2,180", width=15, bow=0.42, peak=0.3)
+FULL = with_(fringe, tips="-62,196 62,196 -48,180 49,181 -32,173 32,174 15,175 -14,178 2,184", width=20, bow=0.42)
+SHORT = with_(fringe, tips="-60,172 60,172 -44,158 45,160 -27,154 27,152 10,157 -8,160", width=18)
+TUFT = with_(fringe, tips="-22,160 22,160 -11,166 11,166 0,171", width=14)
+RAGGED = with_(fringe, tips="-70,194 70,190 -54,180 55,176 38,168 -37,168 -20,178 20,174 5,172 -4,192", width=18, x=10, curl=-9, bow=0.4)
 
 
 def style(*steps):
@@ -199,12 +217,12 @@ MEN = [
     style(parted, (side_locks, "long"), curtains),
     style(swept),
     style(swept, tendrils, forelock),
-    style((parted, 28), (side_locks, "cheek"), LEFTWARD),
+    style((parted, 28), (side_locks, "cheek"), (side_swept, -1)),
     style(parted, tousled, RAGGED),
     style(swept, (side_locks, "long", BOTH, 0, 0.7), wisps),
-    style((parted, -28), (side_locks, "chin"), RIGHTWARD),
+    style((parted, -28), (side_locks, "chin"), (side_swept, 1)),
     style(parted, (headband, AZURE, PEARL), (side_locks, "chin"), (curtains, 0, 180, 12)),
-    style((parted, 22), (side_locks, "long", RIGHT), VEILED),
+    style((parted, 28), (side_locks, "long", RIGHT), veiled),
     style(parted, (side_locks, "flick"), FULL),
     style(swept, (plaits, SILVER, BOTH, 9), (forelock, -1)),
     style((parted, 14), (curtains, 14, 215, 17)),
@@ -224,8 +242,8 @@ WOMEN = [
     style(parted, stepped, BLUNT),
     style(parted, (side_locks, "chin"), AIRY),
     style(parted, (side_locks, "long"), (curtains, 0, 200, 14), (wisps, RIGHT)),
-    style((parted, 28), (side_locks, "long"), LEFTWARD),
-    style((parted, -28), tendrils, RIGHTWARD, (flowers, ROSE, LEFT)),
+    style((parted, 28), (side_locks, "long"), (side_swept, -1)),
+    style((parted, -28), tendrils, (side_swept, 1), (flowers, ROSE, LEFT)),
     style(swept, tendrils, wisps),
     style((parted, 0, 8), over_shoulder, (circlet, PEARL, CINNABAR)),
     style(parted, (side_locks, "cheek"), FULL),
@@ -233,12 +251,12 @@ WOMEN = [
     style(parted, (bound, JADE), BLUNT),
     style((parted, 16), (side_locks, "long", BOTH, 7), (curtains, 16, 190)),
     style(parted, tendrils, TUFT, (flowers, PEARL, BOTH)),
-    style((parted, 22), (over_shoulder, RIGHT), VEILED),
+    style((parted, 28), (over_shoulder, RIGHT), veiled),
     style((swept, 8), (side_locks, "long", BOTH, 0, 0.6), (clasps, GOLD, CINNABAR)),
     style((parted, -18, 5), (plaits, GOLD, RIGHT, 22), (curtains, -18, 205, 17), (tendrils, LEFT)),
     style(parted, (side_locks, "flick"), SHORT),
     style(parted, stepped, (curtains, 0, 178, 12), (circlet, GOLD, JADE)),
-    style((parted, 28), (side_locks, "chin", BOTH, 4), LEFTWARD, (butterfly, AZURE)),
+    style((parted, 28), (side_locks, "chin", BOTH, 4), (side_swept, -1), (butterfly, AZURE)),
     style(parted, (over_shoulder, BOTH, 7), AIRY),
     style((parted, 0, 10), (side_locks, "cheek", BOTH, 0, 0.7), (clasps, SILVER, AZURE)),
     style(parted, (side_locks, "long"), RAGGED),

@@ -143,20 +143,23 @@ def beside(line, distance):
     ]
 
 
-def swell(peak=0.5, start=0, end=0):
-    """A brush's pressure along a stroke: from `start` up to 1 at `peak` and down to `end`."""
+def swell(peak=0.5, start=0, end=0, fine=1):
+    """A brush's pressure along a stroke: from `start` up to 1 at `peak` and down to `end`.
+
+    With `fine` above 1 the tip is drawn out into a hair.
+    """
 
     def pressure(t):
         if t < peak:
             return lerp(1, start, (1 - t / peak) ** 2)
-        return lerp(1, end, ((t - peak) / (1 - peak or 1)) ** 2)
+        return lerp(end, 1, max(0, 1 - ((t - peak) / (1 - peak or 1)) ** 2) ** fine)
 
     return pressure
 
 
-def stroke(spine, width, peak=0.5, start=0, end=0):
+def stroke(spine, width, **pressure):
     """The shape of a tapered brush stroke."""
-    spine, pressure = part(spine), swell(peak, start, end)
+    spine, pressure = part(spine), swell(**pressure)
     return between(*(beside(spine, lambda t: side * width * pressure(t) / 2) for side in (1, -1)))
 
 

@@ -7,14 +7,15 @@ from palette import HAIR, HAIR_DEEP, HAIR_LIGHT, HAIR_LINE, HAIR_SHADE
 
 # One gradient for all the hair in front and one for all behind, so that roots melt into each other.
 FRONT = downward(
-    (0, HAIR), (58, mix(HAIR, HAIR_SHADE, 0.75)), (100, mix(HAIR, HAIR_LIGHT, 0.3)), (135, HAIR),
-    (215, mix(HAIR, HAIR_SHADE, 0.8)), (305, HAIR), (400, HAIR_SHADE),
+    (0, HAIR), (62, HAIR_SHADE), (84, HAIR), (103, mix(HAIR, HAIR_LIGHT, 0.55)), (128, HAIR),
+    (200, HAIR_SHADE), (290, HAIR), (400, HAIR_SHADE),
 )  # fmt: skip
 BEHIND = downward((0, HAIR), (130, HAIR_SHADE), (230, HAIR_DEEP), (310, HAIR_SHADE), (400, HAIR_DEEP))
 
 SHEEN = "#e8f0ff"  # untinted, so that black hair still shines
 CAST = "#8a4048"  # the shadow of hair on skin
-LIGHT_BANDS = 101, 300  # the heights at which hair catches the light
+# Where hair catches the light: the height, how far a gleam strays from it, and its half length.
+LIGHT_BANDS = (102, 2, 11), (275, 34, 24)
 
 
 def gleam(s, spine, t, width, reach=13):
@@ -23,16 +24,17 @@ def gleam(s, spine, t, width, reach=13):
     t += s.chance.uniform(-4, 4) / total
     half = reach * s.chance.uniform(0.6, 1.25) / total
     s.brush(part(spine, t - half * 1.5, t + half * 1.5), HAIR_LIGHT, width, 0.75)
-    s.over.brush(part(spine, t - half, t + half), SHEEN, width * 0.55, 0.3)
+    s.over.brush(part(spine, t - half, t + half), SHEEN, width * 0.6, 0.24)
 
 
 def shine(s, spine, width):
     """Gleams wherever a strand passes through a band of light."""
     points = part(spine)
-    for band, reach in zip(LIGHT_BANDS, (11, 20)):
+    for height, scatter, reach in LIGHT_BANDS:
+        band = height + s.chance.uniform(-scatter, scatter)
         for i in range(3, len(points) - 4):
             if (points[i].imag - band) * (points[i + 1].imag - band) <= 0:
-                gleam(s, spine, (i + 0.5) / (len(points) - 1), width, reach)
+                gleam(s, spine, (i + 0.5) / (len(points) - 1), width * min(1, 15 / reach), reach)
                 break
 
 
@@ -42,8 +44,8 @@ def rim(s, edge):
 
 
 def stray(s, spine):
-    s.brush(spine, HAIR, 1.4)
-    s.over.brush(spine, SHEEN, 0.8, 0.2)
+    s.brush(spine, HAIR, 1.2, 0.9)
+    s.over.brush(spine, SHEEN, 0.7, 0.12)
 
 
 def mass(s, shape, paint=FRONT):
@@ -58,8 +60,8 @@ def comb(s, a, b, strands, gleam_at=None):
         strand = blend(a, b, u)
         start, end = s.chance.uniform(0, 0.12), s.chance.uniform(0.75, 1)
         if i % 2:
-            s.brush(part(strand, start, end), HAIR_SHADE, room * 0.8, 0.6, peak=0.65)
-        s.brush(part(strand, start, end), HAIR_LINE, 0.95, 0.7, peak=s.chance.uniform(0.2, 0.8))
+            s.brush(part(strand, start, end), HAIR_DEEP, room * 0.95, 0.4, peak=0.7)
+        s.brush(part(strand, start, end), HAIR_LINE, 0.9, 0.55, peak=s.chance.uniform(0.2, 0.8))
         lit = blend(a, b, u + 0.42 / strands)
         if gleam_at:
             gleam(s, lit, gleam_at, min(3.4, room * 0.6), 8)
@@ -70,11 +72,12 @@ def comb(s, a, b, strands, gleam_at=None):
 def lock(s, spine, width, paint=FRONT, peak=0.42, start=0.3, end=0, casts=False):
     """One lock. Its outline fades towards the root, where it joins the rest of the hair."""
     spine = part(spine)
+    shape = {"peak": peak, "end": end, "fine": 1 if end else 1.45}
     if casts:
-        s.under.brush(placed(spine, 1.5 + 4j), CAST, width + 1.5, 0.2, peak=peak, start=start, end=end)
-    pressure = swell(peak, start, end)
-    s.brush(spine, HAIR_LINE, width + 1.6, 0.85, peak=peak, start=max(0, start - 0.25), end=end)
-    s.brush(part(spine, 0, 0.985), paint, width, peak=peak, start=start, end=end * 0.9)
+        s.under.brush(placed(spine, 1.2 + 3.5j), CAST, width + 1.5, 0.16, start=start, **shape)
+    pressure = swell(start=start, **shape)
+    s.brush(spine, HAIR_LINE, width + min(1.5, width * 0.3), 0.75, start=max(0, start - 0.25), **shape)
+    s.brush(part(spine, 0, 0.985), paint, width, start=start, **shape)
     if width < 5:
         return
 
@@ -82,7 +85,7 @@ def lock(s, spine, width, paint=FRONT, peak=0.42, start=0.3, end=0, casts=False)
         return beside(spine, lambda t: share * width * pressure(t))
 
     away = s.chance.choice((1, -1))
-    s.brush(part(strand(0.26 * away), 0.2, 0.97), HAIR_SHADE if paint is FRONT else HAIR_DEEP, width * 0.3, 0.65, peak=0.6)
+    s.brush(part(strand(0.26 * away), 0.2, 0.97), HAIR_DEEP, width * 0.32, 0.4 if paint is FRONT else 0.65, peak=0.6)
     if width > 9:
         s.brush(part(strand(0.04 * away), s.chance.uniform(0.1, 0.4), 0.93), HAIR_LINE, 0.8, 0.55, peak=0.7)
         shine(s, strand(0.2 * away), width * 0.14)
@@ -130,7 +133,8 @@ def braid(s, spine, width):
         t, side = 0.8 * i / turns, 1 if i % 2 else -1
         way = way_at(spine, t) * width * lerp(1, 0.72, t)
         root = at(spine, t)
-        plait = spline(root + way * (-0.25 + 0.3j * side), root + way * (0.35 + 0.24j * side), root + way * (0.95 - 0.14j * side))
-        s.fill(stroke(plait, abs(way) * 0.56, start=0.3), FRONT, edge=HAIR_LINE, weight=0.8)
-        s.over.brush(part(plait, 0.2, 0.7), SHEEN, abs(way) * 0.13, 0.22)
+        plait = spline(root + way * (-0.5 + 0.14j * side), root + way * (0.25 + 0.26j * side), root + way * (1.15 - 0.1j * side))
+        s.fill(stroke(plait, abs(way) * 0.6), FRONT, edge=HAIR_DEEP, weight=0.8)
+        s.brush(plait, HAIR_LIGHT, abs(way) * 0.2, 0.6)
+        s.over.brush(part(plait, 0.4, 0.8), SHEEN, abs(way) * 0.13, 0.22)
     return at(spine, 0.82)

@@ -5,7 +5,7 @@ from geometry import arc, curve, disc, heading, placed, sided, symmetric
 from ornaments import leaf
 from palette import GOLD
 
-BROW = 147j
+BROW = 150j
 RED = "#d22c44"
 DROP = symmetric(curve("0,5 3,1.5 0,-7"))
 
@@ -43,7 +43,7 @@ def _demonic_mark(s):
     s.brush(curve("0,162 -1,150 1.5,140 0,128"), blood, 4.6)
     for side in 1, -1:
         s.brush(sided(curve("2,156 8,149 7,141 12,133"), side), blood, 2.8)
-        for text in "64,204 54,209 42,209", "61,214 54,217 46,217":
+        for text in "62,204 53,209 42,209", "59,214 52,217 45,217":
             s.brush(sided(curve(text), side), blood, 2.6, 0.85, peak=0.2, start=0.6)
 
 

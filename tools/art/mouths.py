@@ -18,12 +18,12 @@ class Mouth:
     gap: float = 0
     full: float = 1
     rouge: str = PEACH
-    strength: float = 0.14  # of the rouge
+    strength: float = 0.08  # of the rouge
     fang: bool = False
 
 
 MEN = [
-    Mouth(24, -2.5, full=0.7),
+    Mouth(25, -1.8, full=0.7),
     Mouth(34, 4.5, gap=8, full=0.6),
     Mouth(30, -1.5, full=0.9),
     Mouth(30, 1, smirk=3.5, full=0.75),
@@ -36,14 +36,14 @@ MEN = [
     Mouth(34, -0.4, full=0.5),
     Mouth(30, -3, gap=3.4, full=0.65, fang=True),
     Mouth(17, -0.5, gap=5.5, full=0.8),
-    Mouth(28, 1.2, full=0.9, strength=0.22),
-    Mouth(29, 0.6, smirk=1.8, full=0.85, strength=0.2),
-    Mouth(27, -0.6, full=0.95, strength=0.2),
-    Mouth(32, 3, full=0.8, strength=0.2),
-    Mouth(28, 1.6, gap=1.8, full=0.9, strength=0.24),
-    Mouth(25, 2.2, full=0.85, strength=0.18),
-    Mouth(31, 1.5, smirk=-2.6, full=0.8, rouge=RED, strength=0.2),
-    Mouth(29, 0.2, full=1.15, rouge=CORAL, strength=0.2),
+    Mouth(28, 1.2, full=0.9, strength=0.14),
+    Mouth(29, 0.6, smirk=1.8, full=0.85, strength=0.13),
+    Mouth(27, -0.6, full=0.95, strength=0.13),
+    Mouth(32, 3, full=0.8, strength=0.13),
+    Mouth(28, 1.6, gap=1.8, full=0.9, strength=0.16),
+    Mouth(25, 2.2, full=0.85, strength=0.12),
+    Mouth(31, 1.5, smirk=-2.6, full=0.8, rouge=RED, strength=0.13),
+    Mouth(29, 0.2, full=1.15, rouge=CORAL, strength=0.13),
 ]
 WOMEN = [
     Mouth(21, -1.6, full=1, strength=0.3),
@@ -98,10 +98,10 @@ def _draw_mouth(s, mouth):
     pout = _across(mouth, y, [(0, gap + 6 * full), (0.5, gap * 0.8 + 4.6 * full)])
     s.brush(placed(part(pout, 0.28, 0.72), 2.4j), SHADE, 2.8, 0.8)
     for lip, depth in (between(bow, upper), 1), (between(lower, pout), 0.72):
-        s.fill(lip, LIP, 0.55 * depth)
+        s.fill(lip, LIP, (0.3 if s.figure.male else 0.55) * depth)
         s.over.fill(lip, mouth.rouge, mouth.strength * depth)
     s.over.brush(placed(part(lower, 0.15, 0.85), 1j), mouth.rouge, 3.6 * full, mouth.strength * 0.7)
-    s.over.fill(arc(complex(-2.5, y + gap + 3.5 * full), 2.8, 0.75), "#ffffff", 0.25 + mouth.strength * 0.5)
+    s.over.fill(arc(complex(-2.5, y + gap + 3.5 * full), 2.8, 0.75), "#ffffff", 0.14 + mouth.strength * 0.6)
     if gap:
         _open(s, mouth, upper, lower)
     s.over.brush(upper, PARTING, 1.15, 0.9, start=0.6, end=0.6)

@@ -92,7 +92,7 @@ def pin(plate, tip, head, metal=GOLD, stone=JADE, drops=0):
 
 def ribbon(plate, spine, colour, width=9):
     """A band of silk that turns over as it flutters."""
-    spine = waved(spine, 5, 1.6)
+    spine = waved(spine, 7, 1.5)
     for start, end, shade in (0.34, 0.72, 0.25), (0, 0.42, 0), (0.64, 1, 0):
         band = stroke(part(spine, start, end), width, start=0.3, end=0.15)
         inlay(plate, band, darker(colour, shade))

@@ -9,8 +9,8 @@ LINE = "#8f5148"
 BLUSH = "#ff6f78"
 
 # Hair. Doubled in value it must be white, and at a third of it black.
-HAIR_LIGHT = "#bd9474"
-HAIR = "#92694f"
+HAIR_LIGHT = "#b8957a"
+HAIR = "#8f6a53"
 HAIR_SHADE = "#6f4b3c"
 HAIR_DEEP = "#52362e"
 HAIR_LINE = "#382421"

@@ -2,6 +2,7 @@
 
 import ornaments
 from canvas import downward, mix
+from figures import Mount
 from geometry import (arc, at, beside, between, blend, curve, disc, heading, lerp, part, placed, sided, spiral, spline, stroke, symmetric, waved, way_at)
 from ornaments import bead, beads, blossom, cloud, darker, inlay, leaf, lighter, star
 from palette import AZURE, CINNABAR, GOLD, INK, JADE, PEARL, ROSE, SILVER
@@ -10,14 +11,14 @@ HEM = 404j  # below the sheet
 BOTH = 1, -1
 
 # The tinted silks.
-PALE, SILK, RICH, DARK = "#ecd3c4", "#c08468", "#96523f", "#5a3229"
+PALE, SILK, RICH, DARK = "#dcc0b0", "#b47c63", "#96523f", "#5a3229"
 
 
 def _shoulder(figure, bulk):
     """The outline from the side of the neck to the lower edge."""
     n, w = figure.neck, figure.shoulder + bulk
-    top = (318 if figure.male else 326) - bulk
-    return spline(n + 2 + 288j, n + 26 + (top - 12) * 1j, w * 0.7 + (top + 7) * 1j, w * 0.91 + (top + 28) * 1j, w + HEM)
+    top = (322 if figure.male else 332) - bulk
+    return spline(n + 3 + 294j, n + 28 + (top - 12) * 1j, w * 0.7 + (top + 12) * 1j, w * 0.9 + (top + 33) * 1j, w + HEM)
 
 
 def _across(figure, x, y):
@@ -33,7 +34,7 @@ def _panel(plate, edge, side, colour, bulk):
     plate.brush(sided(edge, side), INK, 7, 0.16, start=0.3, end=1)
     plate.fill(shape, downward((300, lighter(colour, 0.14)), (400, darker(colour, 0.14))), edge=darker(colour, 0.62), weight=1.1)
     plate.brush(sided(beside(part(shoulder, 0.1, 0.85), -3.5), side), "#ffffff", 3.4, 0.25)
-    for fold in ((0.76, 345), (0.7, 372), (0.7, 404)), ((0.88, 366), (0.84, 384), (0.85, 404)), ((0.56, 350), (0.53, 376), (0.44, 404)):
+    for fold in ((0.8, 352), (0.73, 378), (0.73, 404)), ((0.6, 336), (0.56, 370), (0.44, 404)):
         crease = sided(spline(*(_across(figure, *knot) for knot in fold)), side)
         plate.brush(placed(crease, 3), darker(colour, 0.5), 8, 0.25, peak=0.8, end=0.7)
         plate.brush(crease, darker(colour, 0.6), 1.2, 0.6, peak=0.7, end=0.5)
@@ -42,7 +43,7 @@ def _panel(plate, edge, side, colour, bulk):
 def _collar(plate, edge, side, colour, width, piping, pattern):
     inner = part(edge)
     outer = beside(inner, lambda t: width * min(1, 0.55 + 2.2 * t))
-    outer[0] = inner[0] + width * (0.5 + 0.22j)
+    outer = [inner[0] + width * (0.45 + 0.3j)] + outer[3:]
     inner, outer = sided(inner, side), sided(outer, side)
     plate.brush(outer, INK, 5, 0.16, end=1)
     plate.fill(between(inner, outer), downward((285, darker(colour, 0.16)), (335, lighter(colour, 0.1)), (400, colour)), edge=darker(colour, 0.6))
@@ -57,7 +58,7 @@ def _collar(plate, edge, side, colour, width, piping, pattern):
 def crossed(plate, colour, collar, opening=7, width=15, piping=None, pattern=None, bulk=2):
     """A robe whose left front is wrapped over its right."""
     n, o = plate.sprite.figure.neck, opening
-    edge = spline(complex(n + o * 0.55, 281 + o * 0.5), complex(n - 3 + o * 0.62, 304 + o * 0.6), complex(2, 330 + o * 1.35), complex(-56 + o * 1.3, 404))
+    edge = spline(complex(n + 1 + o * 0.6, 286 + o * 0.6), complex(n - 3 + o * 0.62, 310 + o * 0.6), complex(2, 339 + o * 1.35), complex(-48 + o * 1.3, 404))
     for side in -1, 1:
         _panel(plate, edge, side, colour, bulk)
         _collar(plate, edge, side, collar, width, piping, pattern)
@@ -66,7 +67,7 @@ def crossed(plate, colour, collar, opening=7, width=15, piping=None, pattern=Non
 def coat(plate, colour, collar, width=16, piping=None, pattern=None, apart=18):
     """An outer robe that hangs open."""
     x = plate.sprite.figure.neck + apart
-    edge = spline(complex(x - 3, 283 + apart * 0.6), x + 3 + 330j, x + 365j, x - 6 + HEM)
+    edge = spline(complex(x - 4, 290 + apart * 0.6), x + 3 + 334j, x - 1 + 368j, x - 10 + HEM)
     for side in BOTH:
         _panel(plate, edge, side, colour, 5)
         _collar(plate, edge, side, collar, width, piping, pattern)
@@ -105,7 +106,7 @@ def script(plate, centre, size, colour, i):
 
 def _shoulders(plate):
     for side in BOTH:
-        for x, y, size in (0.6, 346, 1), (0.78, 380, 0.85), (0.56, 386, 0.7):
+        for x, y, size in (0.6, 352, 1), (0.78, 378, 0.85), (0.54, 381, 0.7):
             yield _across(plate.sprite.figure, x * side, y + 3 * side), size, side
 
 
@@ -128,7 +129,7 @@ def bamboo(plate, colour):
 
 def constellations(plate, colour):
     for side in BOTH:
-        knots = (0.48, 332), (0.62, 346), (0.54, 366), (0.72, 378), (0.84, 366)
+        knots = (0.5, 340), (0.64, 352), (0.54, 370), (0.72, 380), (0.82, 370)
         stars = [_across(plate.sprite.figure, x * side, y + 4 * side) for x, y in knots]
         plate.line(stars, colour, 0.6, 0.7)
         for i, centre in enumerate(stars):
@@ -140,17 +141,17 @@ def constellations(plate, colour):
 
 def necklace(plate, metal, stone):
     n = plate.sprite.figure.neck + 9
-    plate.line(symmetric(spline(350j, n * 0.75 + 337j, n + 304j)), metal, 2.2)
+    plate.line(symmetric(spline(356j, n * 0.72 + 340j, n + 308j)), metal, 2.2)
     for x in -7, 0, 7:
-        ornaments.pendant(plate, x + 358j, 14 - abs(x) * 0.6, stone)
-    inlay(plate, placed(symmetric(curve("0,-8 6,-5! 13,-3 11,5 5,6! 0,10")), 353j), metal)
-    bead(plate, 353j, 3.6, stone)
+        ornaments.pendant(plate, x + 364j, 14 - abs(x) * 0.6, stone)
+    inlay(plate, placed(symmetric(curve("0,-8 6,-5! 13,-3 11,5 5,6! 0,10")), 359j), metal)
+    bead(plate, 359j, 3.6, stone)
 
 
 def fur(plate):
     chance, n = plate.sprite.chance, plate.sprite.figure.neck
     for side in BOTH:
-        spine = sided(spline(n + 20 + 296j, n + 42 + 326j, n + 30 + 366j, n + 8 + HEM), side)
+        spine = sided(spline(n + 20 + 300j, n + 44 + 330j, n + 30 + 366j, n + 8 + HEM), side)
         plate.brush(spine, "#d9d4d8", 36, start=0.5, end=0.9)
         for t in range(24, -1, -1):
             for turn in 48, -48, 8:
@@ -162,20 +163,20 @@ def cape(plate, colour, piping):
     """A collar of cloud-shaped lappets over the shoulders."""
     n = plate.sprite.figure.neck
     for side in BOTH:
-        for way, reach in (30, 84), (56, 72), (92, 66):
-            lappet = symmetric(curve("0,1! .14,.88 .29,.74 .25,.52! .22,.3 .1,0"))
-            root, turn = n + 6 + 303j, heading(way - 90) * reach
+        for way, reach in (33, 92), (56, 78), (84, 70):
+            lappet = symmetric(curve("0,1! .07,.92 .2,.86 .21,.73! .28,.62 .22,.48! .19,.28 .08,0"))
+            root, turn = n + 6 + 309j, heading(way - 90) * reach
             inlay(plate, sided(placed(lappet, root, turn), side), colour)
             plate.line(sided(placed(lappet, root + turn * 0.12j, turn * 0.8), side), piping, 1)
-            bead(plate.sprite.over, sided([root + turn * 0.68j], side)[0], 3, PEARL)
+            blossom(plate.sprite.over, sided([root + turn * 0.62j], side)[0], 5.5, PEARL)
 
 
 def pauldrons(plate, colour, piping):
     figure = plate.sprite.figure
     for side in BOTH:
-        for x, y in (0.86, 366), (0.76, 346), (0.62, 330):
-            centre = _across(figure, x, y + (0 if figure.male else 7))
-            scale = placed(curve("-30,-9 0,-15 34,-6! 22,13 -4,17 -30,-9"), centre, heading(lerp(18, 52, (y - 330) / 36)) * figure.shoulder / 165)
+        for x, y in (0.86, 372), (0.75, 352), (0.61, 336):
+            centre = _across(figure, x, y + (0 if figure.male else 9))
+            scale = placed(curve("-30,-9 0,-15 34,-6! 22,13 -4,17 -30,-9"), centre, heading(lerp(18, 52, (y - 336) / 36)) * figure.shoulder / 165)
             inlay(plate, sided(scale, side), colour)
             plate.line(sided([lerp(centre, p, 0.8) for p in scale], side), piping, 1)
             bead(plate, sided([centre], side)[0], 2.4, piping)
@@ -184,7 +185,7 @@ def pauldrons(plate, colour, piping):
 def shawl(plate, colour):
     """A length of gauze over both shoulders."""
     for side in BOTH:
-        spine = sided(spline(*(_across(plate.sprite.figure, *knot) for knot in ((0.66, 327), (0.72, 360), (0.6, 404)))), side)
+        spine = sided(spline(*(_across(plate.sprite.figure, *knot) for knot in ((0.64, 335), (0.7, 366), (0.6, 404)))), side)
         plate.fill(stroke(spine, 26, start=0.55, end=1), colour, 0.5, lighter(colour), 0.8)
         plate.brush(spine, "#ffffff", 3, 0.4)
 
@@ -218,13 +219,16 @@ def stargazers(s):
 
 
 def swords(s):
-    hilt = spline(_across(s.figure, -0.62, 335), _across(s.figure, -0.62, 335) - 34 - 96j)
-    ornaments.tassel(s, hilt[-1] - 3, 62, AZURE)
-    inlay(s, stroke(hilt, 10, start=1.3, end=0.9), "#38507a")
-    for t in range(5, 10):
-        s.line([at(hilt, t / 10) - 4.5 + 3j, at(hilt, t / 10) + 4.5 - 3j], SILVER, 1)
-    inlay(s, stroke(placed(curve("-19,-4 0,2 19,-4"), at(hilt, 0.38), heading(-20)), 10, start=0.3, end=0.3), SILVER)
-    bead(s, hilt[-1], 6.5, SILVER)
+    root = _across(s.figure, -0.58, 345)
+    hilt = spline(root, root - 40 - 112j)
+    ornaments.tassel(s, hilt[-1] - 5, 70, AZURE)
+    inlay(s, stroke(hilt, 11, start=1.2, end=0.9), "#38507a")
+    inlay(s, stroke(part(hilt, 0, 0.4), 18, start=1, end=1), "#b9c8d8")
+    for centre in part(hilt, 0.55, 0.9, 5):
+        s.line([centre - 4.5 + 3.5j, centre + 4.5 - 3.5j], SILVER, 1)
+    inlay(s, stroke(placed(curve("-22,-5 0,2 22,-5"), at(hilt, 0.42), heading(-20)), 12, start=0.3, end=0.3), SILVER)
+    bead(s, at(hilt, 0.41), 3.4, AZURE)
+    bead(s, hilt[-1], 7, SILVER)
     crossed(s, "#f1f4f8", "#4f86bd", piping=SILVER, pattern=scrolls, width=18)
     clouds(s, "#6c9fd0")
 
@@ -243,17 +247,18 @@ def talismans(s):
 def monks(s):
     figure = s.figure
     crossed(s, "#dc9c48", "#c47f34")
-    edge = spline(figure.neck + 26 + 302j, figure.neck + 8 + 350j, -30 + HEM)
+    edge = spline(figure.neck + 26 + 307j, figure.neck + 8 + 350j, -30 + HEM)
     _panel(s, edge, 1, "#ae3428", 5)
-    for x, y in (0.5, 322), (0.7, 334):
-        s.line(spline(_across(figure, x, y), _across(figure, x - 0.08, 368), _across(figure, x - 0.3, 404)), GOLD, 1.3)
-    for y in 346, 378:
-        s.line([at(edge, (y - 310) / 108), _across(figure, 0.92, y + 16)], GOLD, 1.3)
+    seams = edge, spline(*(_across(figure, *knot) for knot in ((0.84, 346 if figure.male else 356), (0.76, 380), (0.64, 404))))
+    for share in 0.34, 0.67, 1:
+        s.line(blend(*seams, share), GOLD, 1.3)
+    for t in 0.3, 0.62:
+        s.line([at(seam, t) for seam in seams], GOLD, 1.3)
     _collar(s, edge, 1, GOLD, 6, None, None)
-    string = symmetric(spline(384j, figure.neck + 4 + 360j, figure.neck + 17 + 300j))
+    string = symmetric(spline(380j, figure.neck + 4 + 358j, figure.neck + 17 + 304j))
     for centre in part(string, steps=18):
         bead(s, centre, 5.8, "#6b3f2a")
-    bead(s, 385j, 7.4, JADE)
+    bead(s, 381j, 7.4, JADE)
 
 
 SECTS = {1: forge, 2: healers, 3: stargazers, 4: swords, 5: talismans, 6: monks}
@@ -298,5 +303,5 @@ def draw(atlas):
         outfits |= {f"1{sect}": dress for sect, dress in SECTS.items()}
     for name, dress in outfits.items():
         s = atlas.sprite(f"cloth{name}")
-        s.depth = 0
+        s.mount = Mount.TORSO
         dress(s)
