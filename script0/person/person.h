@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "platform/core/json.h"
 #include "tables/codes.h"
+#include "tables/dns.h"
 #include "tables/records.h"
 #include "tables/sets.h"
 #include "tables/table.h"
@@ -24,6 +26,13 @@ enum class breakthrough { none, advanced, ascended };
 
 /// How precious a thing a person looks for to give away.
 enum class generosity { modest, fair, lavish };
+
+/// The grades of the spirit root run from a single pure root down to all the elements mixed.
+namespace roots {
+inline constexpr int elements = 5;
+inline constexpr int first_mixed_grade = 4;
+inline constexpr int worst_grade = 7;
+}  // namespace roots
 
 /// One character of the world. A value whose change has consequences has a setter; the rest are
 /// plain fields. What happens to a person by chance is in person/events/.
@@ -55,10 +64,10 @@ class person {
   // With the player.
   int sday = 0;                                 ///< Days of practice together.
   float slove = 0.000001f, slust = 0.0000001f;  ///< Gained on each such day.
-  int bday = 0,
-      bdayl = 3600;  ///< Days since they last met, and after how many love begins to fade.
-  float dlove = 0, dlust = 0;  ///< Lost on each such day.
-  float desire = 1;            ///< How much her gifts count.
+  int bday = 0;                                 ///< Days since they last met.
+  int bdayl = 3600;                             ///< After how many of them love begins to fade.
+  float dlove = 0, dlust = 0;                   ///< Lost on each such day.
+  float desire = 1;                             ///< How much her gifts count.
   int act1 = 0, act1day = 10;  ///< Days towards the next companion event, and between two.
   int cc = 0;                  ///< Persons introduced to her.
 
@@ -101,6 +110,7 @@ class person {
   void set_fami(sect joined);
 
   bool adult() const { return age >= adult_age; }
+  bool demonic() const { return fami_ == sect::demonic; }
   bool has(trait t) const { return tags.contains(t); }
   bool has(flag f) const { return flags.contains(f); }
   titled_id titled() const { return {fami_, job, id}; }
@@ -124,8 +134,8 @@ class person {
   void set_level_l(int realm);
   void set_level_s(int stage);
   void set_linggen(int grade);
-  void set_exp(float value);
-  void set_exp1(float value);
+  void set_exp(float value) { exp_ = std::min<float>(value, expmax()); }
+  void set_exp1(float value) { exp1_ = std::min<float>(value, exp1max()); }
   void set_expsx(float factor);
   void set_atk(int value);
   void set_atkbuff(float bonus);
@@ -145,8 +155,8 @@ class person {
   float getlvups();
   float getlvupd();
 
-  int expmax() const;
-  int exp1max() const;
+  int expmax() const { return dns::exp[std::min(level_l_, last_realm)]; }
+  int exp1max() const { return dns::level_exp1max[level_l_]; }
   int agemax() const;
   int yangmax() const;
   float exp1s() const;  ///< What the player draws from this person in a day.
@@ -157,25 +167,35 @@ class person {
 
   // ---- Feelings for the player (feelings.cpp) ----
 
-  float love() const;
+  float love() const {
+    if (has(flag::unfeeling)) return 0;
+    if (love_ > enemy_love && ens.contains(the_player)) love_ = enemy_love, oc = true;
+    return love_;
+  }
   float lust() const { return has(flag::unfeeling) ? 0 : lust_; }
   disposition ftype() const;
   void set_love(float value);
-  void set_lust(float value);
+  void set_lust(float value) { lust_ = std::clamp(value, 0.0f, 100.0f); }
   void set_ftype(disposition value) { ftype_ = value; }
   /// Adds to love alone.
   void shift_love(float change) { set_love(love() + change); }
   void shift_lust(float change) { set_lust(lust() + change); }
   /// Adds to love, and half as much to the longing of the obsessed.
   void addlove(float gain);
+  /// A man who loves her has eyes for nobody else, unless he is fickle.
+  bool loves_only_player() const;
   void lostyang();
 
   // ---- Life and death (life.cpp, mourning.cpp, succession.cpp, absence.cpp) ----
 
+  /// Turns a person who has just been created into an infant of the given family.
+  void make_newborn(int family_name);
   void addday();
   breakthrough lvup();
   void dead(int killer);
   void changejob(int excluded);
+  /// Hands on any office, and joins the demonic path at its lowest rank.
+  void turn_demonic();
   void leavec(int untold);
   void leavec0(int untold);
   void leaveevent();
@@ -189,6 +209,7 @@ class person {
   void setfriends(int other);
   void setfriends0(int other);
   void fallin(int other);
+  void swear_kinship(person& other);
   void addens(int other);
   void setenemy(int other);
   void relaen(int other);
@@ -198,6 +219,8 @@ class person {
   std::optional<gift> getgift(generosity lv) const;
   void subgift(gift item);
   void addgift(gift item);
+  /// Moves what `getgift` finds, if anything, to the receiver's stocks.
+  std::optional<gift> give(person& receiver, generosity lv);
 
   // ---- The save form (personjson.cpp) ----
 
@@ -207,6 +230,29 @@ class person {
   void load(platform::json::value saved);
 
  private:
+  struct save_form;
+
+  /// The most that an enemy of the player can feel for her.
+  static constexpr float enemy_love = 30;
+  /// From this realm on one is a senior, and may hold an office.
+  static constexpr int senior_realm = 6;
+
+  /// Gives up the star, and the place at the player's side.
+  void withdraw();
+  void refresh_portrait() const;
+  void recompute();
+  void celebrate_birthday();
+  void drift_from_player();
+  breakthrough advance();
+  breakthrough face_heavens_gate();
+  bool survives_tribulation();
+  void reladead(int mourner, rela role);
+  void relaleave(int mourner, rela role);
+  int& stock_of(gift item);
+  person& successor(int excluded);
+  void settle_passionless_heart();
+  void settle_disposition();
+
   society& home_;
 
   bool d_ = true, live_ = true, leave_ = false, onstar_ = false;

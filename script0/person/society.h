@@ -74,11 +74,27 @@ class society {
   sex_code sex(int id) const { return personsface.sex(id); }
   bool ismale(int id) const { return sex(id) == sex_code::male; }
   /// Exists, is alive and is not away.
-  bool checklive(int id);
+  bool checklive(int id) {
+    if (!persons.contains(id)) return false;
+    const person& p = persons.peek(id);
+    if (p.fly && p.live()) persons[id].set_live(false);
+    return p.live() && !p.leave();
+  }
   /// The same, and is no demon twin.
   bool checklive0(int id);
   /// Exists, and is alive, away or ascended.
-  bool checklive1(int id) const;
+  bool checklive1(int id) const {
+    if (!persons.contains(id)) return false;
+    const person& p = persons[id];
+    return p.live() || p.leave() || p.fly;
+  }
+  /// The first person, in the order of ids, who passes the test; null when there is none.
+  person* find_person(const auto& test) {
+    for (const person& p : persons) {
+      if (test(p)) return &persons[p.id];
+    }
+    return nullptr;
+  }
   /// Whether `a` stands at a higher level than `b`.
   bool checklevel(int a, int b) const { return persons[a].standing() > persons[b].standing(); }
   /// On the same side of the divide between the demonic path and the others.

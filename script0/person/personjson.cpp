@@ -1,0 +1,170 @@
+#include <algorithm>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "person/person.h"
+#include "tables/dns.h"
+
+namespace annals {
+namespace {
+
+namespace json = platform::json;
+
+template <class T>
+void write(std::string& out, T value) requires std::is_scalar_v<T> {
+  if constexpr (std::is_enum_v<T>) {
+    json::write(out, static_cast<int>(value));
+  } else {
+    json::write(out, value);
+  }
+}
+
+template <class T, int N>
+void write(std::string& out, const table<T, N>& values) {
+  json::write_array(out, values);
+}
+
+void write(std::string& out, const id_set& ids) { json::write_array(out, ids); }
+
+template <class Code>
+void write(std::string& out, const code_set<Code>& codes) {
+  write(out, codes.numbers());
+}
+
+template <class T>
+void read(json::value saved, T& value) requires std::is_scalar_v<T> {
+  if constexpr (std::is_enum_v<T>) {
+    value = T{saved.as<int>()};
+  } else {
+    value = saved.as<T>();
+  }
+}
+
+template <class T, int N>
+void read(json::value saved, table<T, N>& values) {
+  const std::vector<T> list = saved.as_list<T>();
+  if (list.size() != N) throw json::error("a list of a person has the wrong length");
+  std::copy(list.begin(), list.end(), values.begin());
+}
+
+void read(json::value saved, id_set& ids) {
+  ids.clear();
+  for (const int id : saved.as_list<int>()) ids.insert(id);
+}
+
+template <class Code>
+void read(json::value saved, code_set<Code>& codes) {
+  codes = {};
+  for (const int code : saved.as_list<int>()) codes.insert(Code{code});
+}
+
+template <class... Types>
+using member_of_person = std::variant<Types person::*...>;
+
+struct field {
+  std::string_view name;
+  member_of_person<bool, int, float, rank, sect, disposition, event, table<bool, 8>,
+                   table<int, pill::count>, table<int, grade_count>, id_set, code_set<trait>,
+                   code_set<flag>>
+      member;
+};
+
+}  // namespace
+
+/// The saved fields that follow "oc", under their saved names and in their saved order.
+struct person::save_form {
+  static constexpr field fields[] = {
+      {"namel", &person::namel},
+      {"namef", &person::namef},
+      {"id", &person::id},
+      {"_d", &person::d_},
+      {"_li", &person::live_},
+      {"_le", &person::leave_},
+      {"cc", &person::cc},
+      {"_fly", &person::fly},
+      {"_onstar", &person::onstar_},
+      {"act1day", &person::act1day},
+      {"sday", &person::sday},
+      {"slove", &person::slove},
+      {"slust", &person::slust},
+      {"bday", &person::bday},
+      {"bdayl", &person::bdayl},
+      {"dlove", &person::dlove},
+      {"dlust", &person::dlust},
+      {"_age", &person::age},
+      {"_agedrug", &person::agedrug},
+      {"birthm", &person::birthm},
+      {"birthd", &person::birthd},
+      {"_fu", &person::fu_},
+      {"_lg", &person::lg_},
+      {"lgs", &person::lgs},
+      {"_job", &person::job},
+      {"_fami", &person::fami_},
+      {"_exp", &person::exp_},
+      {"type", &person::type},
+      {"_exp1", &person::exp1_},
+      {"_ftype", &person::ftype_},
+      {"_level_l", &person::level_l_},
+      {"_level_s", &person::level_s_},
+      {"dans", &person::dans},
+      {"rs", &person::rs},
+      {"gs", &person::gs},
+      {"_ab", &person::ab_},
+      {"_atk", &person::atk_},
+      {"lvups", &person::lvups},
+      {"lvupd", &person::lvupd},
+      {"exps", &person::exps},
+      {"desire", &person::desire},
+      {"atkmax", &person::atkmax},
+      {"_dan", &person::dan_},
+      {"_yang", &person::yang},
+      {"act1", &person::act1},
+      {"_feel", &person::feel_},
+      {"_love", &person::love_},
+      {"_lust", &person::lust_},
+      {"ma", &person::ma},
+      {"fa", &person::fa},
+      {"mo", &person::mo},
+      {"par", &person::par},
+      {"par0", &person::par0},
+      {"en0", &person::en0},
+      {"_cds", &person::cds},
+      {"_apps", &person::apps},
+      {"_frs", &person::frs},
+      {"_frs1", &person::frs1},
+      {"_refrs", &person::refrs},
+      {"_ens", &person::ens},
+      {"_flags", &person::flags},
+      {"_tags", &person::tags},
+      {"_evtime", &person::evtime},
+      {"evnum", &person::evnum},
+      {"_expsx", &person::expsx_},
+      {"lvuptime", &person::lvuptime},
+  };
+};
+
+std::string person::save() const {
+  std::string out = R"({"oc":false)";
+  for (const field& saved : save_form::fields) {
+    out.append(",\"").append(saved.name).append("\":");
+    std::visit([&](auto member) { write(out, this->*member); }, saved.member);
+  }
+  return out += '}';
+}
+
+void person::load(json::value saved) {
+  saved.each_member([this](std::string_view name, json::value value) {
+    const field* known = std::ranges::find(save_form::fields, name, &field::name);
+    if (known == std::end(save_form::fields)) return;
+    std::visit([&](auto member) { read(value, this->*member); }, known->member);
+  });
+  // An unknown sect or rank is let through: the world mends those.
+  if (id < 0 || !dns::is_level(standing()) || lg_ < 0 || lg_ > roots::worst_grade ||
+      ftype_ < disposition::plain || ftype_ > disposition::devoted) {
+    throw json::error(platform::cat("person ", id, " has a value out of range"));
+  }
+  oc = false;
+}
+
+}  // namespace annals
