@@ -217,6 +217,14 @@ void node::set_picture(const picture& pixels) const {
                      pixels.height, QImage::Format_ARGB32_Premultiplied));
 }
 
+picture node::shown_picture() const {
+  const auto* frame = qobject_cast<picture_item*>(&item());
+  if (!frame) refuse(item(), "shows no picture");
+  const QImage& image = frame->image();
+  const auto* first = reinterpret_cast<const std::uint32_t*>(image.constBits());
+  return {image.width(), image.height(), {first, first + image.width() * image.height()}};
+}
+
 void node::play(std::string_view state) const {
   write(item(), "animation", QString());
   write(item(), "animation", to_qt(state));

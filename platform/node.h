@@ -55,6 +55,8 @@ class node {
   void set_color(color tint) const;
   color tint() const;
   void set_picture(const picture& pixels) const;
+  /// What the object shows, with its corners rounded; empty when it shows none.
+  picture shown_picture() const;
   /// Starts a named animation state from its beginning.
   void play(std::string_view state) const;
   std::string animation() const;

@@ -29,20 +29,25 @@ QImage with_round_corners(const QImage& image, qreal radius) {
 void picture_item::show(const QImage& image) {
   image_ = image.isNull() ? image : with_round_corners(image, rounding_ * image.width());
   uploaded_ = false;
-  update();
   emit changed();
 }
 
 QSGNode* picture_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* drawn = static_cast<QSGImageNode*>(old);
-  if (!uploaded_) delete std::exchange(drawn, nullptr);
+  // A renderer samples only four pixels for each that it shows, which frays the lines of a picture
+  // at less than half its size; so it is handed one that is already shrunk.
+  const qreal pixels = density_ * window()->effectiveDevicePixelRatio();
+  const QSize fitted = (size() * pixels).toSize().expandedTo({1, 1}).boundedTo(image_.size());
+  const bool stale = !uploaded_ || (drawn && drawn->texture()->textureSize() != fitted);
+  if (stale) delete std::exchange(drawn, nullptr);
   uploaded_ = true;
   if (empty()) return nullptr;
   if (!drawn) {
     drawn = window()->createImageNode();
-    drawn->setTexture(window()->createTextureFromImage(image_));
+    drawn->setTexture(window()->createTextureFromImage(
+        image_.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     drawn->setOwnsTexture(true);
-    drawn->setSourceRect(image_.rect());
+    drawn->setSourceRect(QRect({}, fitted));
     drawn->setFiltering(QSGTexture::Linear);
   }
   drawn->setRect(boundingRect());

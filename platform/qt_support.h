@@ -29,12 +29,18 @@ class picture_item : public QQuickItem {
   Q_OBJECT
   /// The radius of the corners, as a share of the width.
   Q_PROPERTY(qreal rounding MEMBER rounding_)
+  /// Pixels of the window to one unit of the item.
+  Q_PROPERTY(qreal density MEMBER density_ NOTIFY changed)
   Q_PROPERTY(bool empty READ empty NOTIFY changed)
 
  public:
-  picture_item() { setFlag(ItemHasContents); }
+  picture_item() {
+    setFlag(ItemHasContents);
+    connect(this, &picture_item::changed, this, &QQuickItem::update);
+  }
 
   void show(const QImage& image);
+  const QImage& image() const { return image_; }
   bool empty() const { return image_.isNull(); }
 
  signals:
@@ -46,6 +52,7 @@ class picture_item : public QQuickItem {
 
   QImage image_;
   qreal rounding_ = 0;
+  qreal density_ = 1;
   bool uploaded_ = false;
 };
 

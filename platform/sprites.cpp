@@ -30,6 +30,17 @@ std::string_view up_to(std::string_view text, std::size_t from, std::string_view
   return text.substr(from, past(text, end, from) - end.size() - from);
 }
 
+/// The picture's own memory, for Qt to paint on.
+QImage as_image(picture& pixels) {
+  return {reinterpret_cast<uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+          pixel_format};
+}
+
+QImage as_image(const picture& pixels) {
+  return {reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+          pixel_format};
+}
+
 /// One premultiplied pixel over another, two channels at a time.
 std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {
   constexpr std::uint32_t pair = 0x00ff00ff;
@@ -87,7 +98,7 @@ sprite_atlas::plate sprite_atlas::rasterize(std::string_view group) const {
   if (!renderer.isValid()) throw std::runtime_error("a sprite is not valid SVG");
   picture sheet = blank_picture(size_, size_);
   {
-    QImage image(reinterpret_cast<uchar*>(sheet.pixels.data()), size_, size_, pixel_format);
+    QImage image = as_image(sheet);
     QPainter painter(&image);
     renderer.render(&painter);
   }
@@ -127,11 +138,15 @@ picture blank_picture(int width, int height) {
   return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height))};
 }
 
+void paste(const picture& top, picture& target, int x, int y) {
+  QImage image = as_image(target);
+  QPainter(&image).drawImage(x, y, as_image(top));
+}
+
 void save_picture(const picture& pixels, const std::string& path) {
-  const QImage image(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
-                     pixels.height, pixel_format);
-  if (!image.save(QString::fromStdString(path), "PNG"))
+  if (!as_image(pixels).save(QString::fromStdString(path), "PNG")) {
     throw std::runtime_error("cannot write " + path);
+  }
 }
 
 }  // namespace platform

@@ -55,6 +55,9 @@ class sprite_atlas {
 /// A transparent picture.
 picture blank_picture(int width, int height);
 
+/// Paints `top` over `target` with its upper left corner at `x`, `y`.
+void paste(const picture& top, picture& target, int x, int y);
+
 /// Writes a PNG file. Throws when that fails.
 void save_picture(const picture& pixels, const std::string& path);
 

@@ -22,6 +22,7 @@ Rectangle {
         objectName: "Image"
         anchors.fill: parent
         rounding: 0.07
+        density: Theme.density
         opacity: tint.a
     }
     Rectangle {
