@@ -28,8 +28,15 @@ inline constexpr int life_drug = 1;    ///< The same, and adds a century of life
 /// Whom a drug is for, when it is not for a person.
 inline constexpr int for_the_player = -1;
 
-/// An error report is cut to this many bytes.
-inline constexpr std::size_t longest_report = 2000;
+// In bytes.
+inline constexpr std::size_t longest_address = 254, longest_report = 2000;
+
+/// Whether a text looks like an e-mail address. Its letters may be of any script.
+bool is_address(std::string_view text);
+
+/// A text as it may stand in an error report: cut to length, and with everything masked that could
+/// be the hash of a password, since an error page may quote the request that caused it.
+std::string fit_for_report(std::string text);
 
 /// A JSON object whose values are all integers: the form of every answer that is not a bare code.
 class numbers {

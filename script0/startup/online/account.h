@@ -36,6 +36,9 @@ class account {
   bool begin_trial(const std::string& address, const std::string& password);
   void accept_trial(account_form form, std::string_view tip);
   void abandon_trial();
+  void sign_out(std::string_view tip);
+  void store();
+  void tell(std::string_view tip);
   void signuppost();
   void signuppost1(const std::string& reply);
   void signinpost();

@@ -49,6 +49,8 @@ class transport {
   platform::form postform(const request& call) const;
   void failed(const request& call, const std::string& err);
   void getpost1(const request& call, const std::string& reply);
+  void give_up(const request& call, const std::string& tip);
+  void report(const request& call, const std::string& text);
   platform::task waitdiswaiticon();
 
   online_services& o_;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "server/database.h"
+#include "server/postform.h"
+#include "tables/protocol.h"
+#include "tables/table.h"
+
+namespace annals::server {
+
+/// Thrown for a login that is not, or is no longer, an account's.
+struct wrong_login {};
+
+struct holdings {
+  int fish = 0;
+  table<int, protocol::drug_count> drugs{};
+};
+
+/// Whose wallet is meant: an account's when a login was checked, and else an install's.
+struct customer {
+  std::string uuid;
+  std::optional<std::int64_t> account;
+};
+
+/// All that the server remembers. Each operation is one transaction, and any thread may call it.
+class ledger {
+ public:
+  /// Of error reports and of reset requests, only so many of the newest are kept.
+  static constexpr int most_notes = 1000;
+
+  /// Keeps its database in `folder`, which it creates when it is missing.
+  ledger(const std::filesystem::path& folder, int starting_fish);
+
+  /// Checks the form's login, if it has one. Throws `wrong_login`.
+  customer identify(const postform& form);
+
+  /// The outcome of a purchase or of a use, and the wallet after it.
+  struct receipt {
+    bool granted;
+    holdings left;
+  };
+  holdings wallet(const customer& who);
+  receipt buy(const customer& who, int good);
+  receipt use(const customer& who, int drug);
+
+  /// Makes an account, which takes over the install's wallet. False when the address is taken.
+  bool open_account(const postform& form);
+  void close_account(std::int64_t account);
+
+  void note_reset(const std::string& address);
+  void note_report(const postform& form);
+
+ private:
+  std::int64_t wallet_id(const customer& who);
+  holdings read(std::int64_t wallet);
+  receipt exchange(const customer& who, const holdings& change);
+
+  database db_;
+  int starting_fish_;
+};
+
+}  // namespace annals::server
