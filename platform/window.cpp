@@ -82,6 +82,10 @@ class listening_window final : public QQuickWindow {
     if (!listeners.close_requested) QCoreApplication::exit(0);
     tell(listeners.close_requested);
   }
+  void request_end() const {
+    if (!listeners.end_requested) return request_close();
+    tell(listeners.end_requested);
+  }
 
   window_listeners listeners;
 
@@ -177,7 +181,7 @@ int window::run() {
   QObject::connect(&frames, &QTimer::timeout, [&] {
     if (asked_to_end) {
       asked_to_end = 0;
-      return parts_->view.request_close();
+      return parts_->view.request_end();
     }
     parts_->tasks.step(static_cast<double>(clock.restart()) / 1000);
   });

@@ -23,8 +23,10 @@ enum class display { desktop, offscreen };
 struct window_listeners {
   std::function<void(bool has_focus)> focus_changed;
   std::function<void()> back_key;
-  /// The close button, SIGTERM or SIGINT. Without a listener the program quits.
+  /// The close button. Without a listener the program quits.
   std::function<void()> close_requested;
+  /// SIGTERM or SIGINT. Without a listener they count as the close button.
+  std::function<void()> end_requested;
 };
 
 /// The program's one window, with the scene "scene/Scene.qml" in it and the clock that steps its

@@ -5,6 +5,8 @@
 #include "startup/saves/save_set.h"
 #include "startup/server_link.h"
 #include "startup/startup_view.h"
+#include "tables/dns.h"
+#include "world/simulation.h"
 
 namespace annals {
 
@@ -25,6 +27,9 @@ struct startup_context {
   startup_view* view;
   server_link* server;
   run_stage stage = run_stage::no_world;
+
+  /// The days between two autosaves, by the settings.
+  int autosave_interval() const { return dns::savetime[w.sf[setting::savetime]]; }
 };
 
 }  // namespace annals

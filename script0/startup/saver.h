@@ -27,11 +27,10 @@ class saver {
   void cancel_notice() { ++notice_; }
 
  private:
-  void begin();
+  bool begin();
   void finish(int days_to_next);
-  void saveerr();
+  void saveerr(const std::exception& cause);
   void end_notice(int notice);
-  void reopen_gate();
 
   startup_context& c_;
   bool onsave_ = false;

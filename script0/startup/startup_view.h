@@ -19,7 +19,7 @@ class startup_view {
 
   /// Replays the fade.
   virtual void showmask() {}
-  /// Takes the main screen and every open screen and dialog away.
+  /// Takes the main screen and every open screen and dialog away, and stops a question's countdown.
   virtual void hide_screens() {}
   /// Shows the four panels of the main screen.
   virtual void reveal_main_screen() {}

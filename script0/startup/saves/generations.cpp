@@ -1,0 +1,61 @@
+#include "startup/saves/generations.h"
+
+#include <span>
+
+#include "tables/table.h"
+
+namespace annals {
+namespace {
+
+constexpr table suffixes{".sa", "_backup.sa", "_backup1.sa"};
+constexpr auto other_stems = std::span(save_stems).subspan<1>();
+
+}  // namespace
+
+std::string file_name(std::string_view stem, generation of) {
+  return platform::cat(stem, suffixes[of]);
+}
+
+bool generations::present(generation which) const {
+  return folder_.exists(file_name(mark_stem, which));
+}
+
+generations::footprint generations::measure(generation which) const {
+  footprint lengths;
+  for (std::size_t i = 0; i < save_stems.size(); ++i) {
+    const std::string name = file_name(save_stems[i], which);
+    if (folder_.exists(name)) lengths[i] = folder_.size(name);
+  }
+  return lengths;
+}
+
+void generations::unmark(generation which) {
+  folder_.remove(file_name(mark_stem, which));
+  folder_.flush_folder();
+}
+
+void generations::commit(generation which, std::string_view mark) {
+  for (const std::string_view stem : other_stems) {
+    const std::string name = file_name(stem, which);
+    if (folder_.exists(name)) folder_.flush(name);
+  }
+  folder_.flush_folder();
+  folder_.replace(file_name(mark_stem, which), mark);
+}
+
+void generations::deletesavewithname(generation which) {
+  unmark(which);
+  for (const std::string_view stem : other_stems) folder_.remove(file_name(stem, which));
+}
+
+void generations::copysavewithname(generation from, generation to) {
+  if (from == to) return;
+  deletesavewithname(to);
+  for (const std::string_view stem : other_stems) {
+    const std::string source = file_name(stem, from);
+    if (folder_.exists(source)) folder_.copy(source, file_name(stem, to));
+  }
+  if (present(from)) commit(to, folder_.read(file_name(mark_stem, from)));
+}
+
+}  // namespace annals

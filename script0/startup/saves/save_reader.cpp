@@ -1,0 +1,157 @@
+#include "startup/saves/save_reader.h"
+
+#include "startup/saves/record_file.h"
+#include "startup/saves/save_error.h"
+#include "tables/dns.h"
+#include "tables/lists.h"
+#include "tables/scramble.h"
+#include "world/simulation.h"
+
+namespace annals {
+namespace {
+
+/// Runs `work`. What it throws is reported by the map's name alone.
+auto of_map(const std::string& name, auto work) {
+  try {
+    return work();
+  } catch (const std::exception& error) {
+    throw save_error(platform::describe(error), name);
+  }
+}
+
+/// A stored number that is used as an index, and the range that the table has.
+struct index_key {
+  int_key key;
+  int first, last;
+};
+
+void check_ranges(const std::string& name, const mydicint& map,
+                  std::initializer_list<index_key> indices) {
+  for (const auto& [key, first, last] : indices) {
+    if (map[key] >= first && map[key] <= last) continue;
+    throw save_error(platform::cat(key_name(key.slot), " cannot be ", map[key]), name);
+  }
+}
+
+id_set set_from(std::string_view text) {
+  id_set ids;
+  for (const int id : mylist<int>::from_json(text).re) ids.insert(id);
+  return ids;
+}
+
+}  // namespace
+
+void save_reader::run(int step) {
+  using self = save_reader;
+  static constexpr table<void (self::*)(), step_count> steps{
+      &self::read_ints,     &self::read_floats,    &self::read_helps,     &self::read_flags,
+      &self::read_settings, &self::read_sets,      &self::read_chronicle, &self::read_persons,
+      &self::read_faces,    &self::read_histories, &self::cross_check};
+  (this->*steps[step])();
+}
+
+void save_reader::read_ints() {
+  if (!of_map("ints", [this] { return has(mark_stem); })) throw save_error("it is absent", "");
+  w_.ints = read_map<int>("ints");
+  constexpr int last_month = dns::mday.size() - 1;
+  check_ranges("ints", w_.ints,
+               {{key::month, 1, last_month},
+                {key::birm, 0, last_month},
+                {key::level_l, 0, ascended_realm},
+                {key::level_s, 0, dns::failed_peak_stage(w_.ints[key::level_l])},
+                {key::skin_color, 0, dns::bodycolor.size() - 1},
+                {key::eye_color, 0, dns::eyecolor.size() - 1},
+                {key::hair_color, 0, dns::eyecolor.size() - 1}});
+}
+
+void save_reader::read_floats() { w_.floats = read_map<float>("floats"); }
+
+void save_reader::read_helps() { w_.helps = read_map<std::string>("helps"); }
+
+void save_reader::read_flags() { w_.flags = read_map<bool>("flags"); }
+
+// The settings outlive a failed attempt, and the day loop reads them meanwhile: check them first.
+void save_reader::read_settings() {
+  mydicint settings = read_map<int>("sf");
+  check_ranges("sf", settings,
+               {{setting::gamespeed, 0, dns::waittime.size() - 1},
+                {setting::savetime, 0, dns::savetime.size() - 1}});
+  w_.sf = std::move(settings);
+}
+
+void save_reader::read_sets() {
+  reported_as("ens_", [this] { w_.ens = set_from(text_of("ens")); });
+  reported_as("lovers_", [this] { w_.lovers = set_from(text_of("lovers")); });
+}
+
+void save_reader::read_chronicle() {
+  reported_as("logv_", [this] {
+    if (!has("log_value")) return;
+    read_records("log_value",
+                 [this](historyrecord record) { w_.chronicle.historylistall.push_back(record); });
+  });
+}
+
+void save_reader::read_persons() {
+  reported_as("pv_", [this] { cache_.load(text_of("persons_value"), w_); });
+}
+
+void save_reader::read_faces() {
+  reported_as("pf_", [this] {
+    read_records("persons_face", [this](std::span<const int> numbers) {
+      // A demon twin leaves a face behind under an id that nobody has yet.
+      const facerecord face = facerecord::from_numbers(numbers);
+      if (w_.persons.contains(face.id)) w_.personsface.store(face);
+    });
+  });
+}
+
+void save_reader::read_histories() {
+  reported_as("plog_", [this] {
+    if (!has("persons_log")) return;
+    read_records("persons_log", [this](historyrecord record) {
+      const int owner = owner_of(record);
+      if (w_.persons.contains(owner)) w_.persons[owner].history.push_back(record);
+    });
+  });
+}
+
+void save_reader::cross_check() {
+  for (const int id : w_.lovers) {
+    if (!w_.persons.contains(id)) throw save_error("a lover is no person", "loaderr");
+  }
+  for (const person& p : w_.persons) {
+    if (!w_.personsface.contains(p.id)) throw save_error("a person has no face", "loaderr");
+    if (p.live() && p.onstar()) ++w_.persons.onstarnum;
+    p.oc = false;
+  }
+}
+
+template <class V>
+keymap<V> save_reader::read_map(const std::string& name) const {
+  const auto plain = [&](const char* half) {
+    return dns::DecryptDES(of_map(name, [&] { return text_of(name + half); }), uuid_);
+  };
+  const std::string keys = plain("_key"), values = plain("_value");
+  if (keys.empty() || values.empty()) throw save_error(name + " does not unscramble", name + "0");
+  keymap<V> map;
+  if (!map.setre(keys, values)) throw save_error(name + " does not parse", name + "1");
+  return map;
+}
+
+void save_reader::read_records(std::string_view stem,
+                               const std::function<void(std::span<const int>)>& take) {
+  const std::string text = text_of(stem);
+  record_file::read(text, take);
+  can_grow_ = can_grow_ && record_file::can_grow(text);
+}
+
+std::string save_reader::text_of(std::string_view stem) const {
+  return folder_.read(file_name(stem, from_));
+}
+
+bool save_reader::has(std::string_view stem) const {
+  return folder_.exists(file_name(stem, from_));
+}
+
+}  // namespace annals
