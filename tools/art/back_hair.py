@@ -1,10 +1,11 @@
 """The hair behind the head: what falls, what is put up, and what holds it there."""
 
 import ornaments
+from canvas import style
 from figures import Mount
-from front_hair import BOTH, LEFT, RIGHT, style
-from geometry import between, blend, curve, heading, part, placed, sided, stroke, symmetric, waved
-from locks import BEHIND, braid, bun, comb, lock, loop, mass, rim, roll, stray, tresses
+from geometry import BOTH, LEFT, RIGHT, between, blend, curve, heading, part, placed, sided
+from geometry import stroke, symmetric, waved
+from locks import BEHIND, braid, bun, comb, loop, mass, rim, roll, stray, tresses
 from palette import AZURE, CINNABAR, GOLD, JADE, PEARL, ROSE, SILVER, VIOLET
 
 JET = "#4a4a60"
@@ -16,7 +17,12 @@ WOOD = "#a5764c"
 def nape(s):
     mass(s, symmetric(curve("0,70 55,80 78,140 64,196 42,236 22,262 0,264")), BEHIND)
     for side in BOTH:
-        comb(s, sided(curve("20,200 22,240 18,266"), side), sided(curve("70,170 57,208 38,238"), side), 4)
+        comb(
+            s,
+            sided(curve("20,200 22,240 18,266"), side),
+            sided(curve("70,170 57,208 38,238"), side),
+            4,
+        )
 
 
 FALLS = {  # the outer edge of loose hair
@@ -32,7 +38,12 @@ def loose(s, kind, wave=0):
     for side in BOTH:
         outer = sided(waved(curve(FALLS[kind]), wave, 2.6), side)
         inner = [complex(side * 14, p.imag + 8) for p in part(outer)]
-        s.fill(between(placed(part(inner, 0, 0.9), -16 * side), part(blend(inner, outer, 0.92), 0, 0.8)), BEHIND)
+        s.fill(
+            between(
+                placed(part(inner, 0, 0.9), -16 * side), part(blend(inner, outer, 0.92), 0, 0.8)
+            ),
+            BEHIND,
+        )
         tresses(s, inner, blend(inner, outer, 0.7), 5, 25, BEHIND, ragged=0.08, peak=0.6)
         tresses(s, outer, blend(inner, outer, 0.78), 3, 19, ragged=0.16, peak=0.55)
         stray(s, part(blend(inner, waved(outer, 4, 1.2), 1.1), 0.3, 0.9))
@@ -41,7 +52,10 @@ def loose(s, kind, wave=0):
 
 TAILS = {  # the inner and outer edge of a tail
     "high": ("6,66 30,44 60,80 72,170 68,260 84,360", "-4,64 24,20 82,36 108,125 110,215 146,325"),
-    "windy": ("6,66 32,44 70,80 88,150 108,215 150,262", "-4,64 28,20 92,34 120,95 142,150 184,178"),
+    "windy": (
+        "6,66 32,44 70,80 88,150 108,215 150,262",
+        "-4,64 28,20 92,34 120,95 142,150 184,178",
+    ),
     "short": ("6,66 28,46 60,66 78,110 84,165", "-4,64 22,24 74,28 104,66 124,118"),
     "twin": ("58,84 80,96 86,160 84,250 94,350", "58,76 96,72 118,140 120,230 142,325"),
     "low": ("30,220 58,250 76,300 88,370", "50,190 84,226 112,276 140,335"),
@@ -66,7 +80,7 @@ def plait(s, colour):
 
 
 def knot(s, size=1):
-    bun(s, complex(0, 62 - 18 * size), 27 * size, 24 * size)
+    bun(s, complex(0, 65 - 19 * size), 27 * size, 24 * size)
 
 
 def buns(s, x, y, size, sides=BOTH):
@@ -78,7 +92,12 @@ def cloud(s):
     """Broad, soft rolls."""
     bun(s, 30j, 30, 25)
     for side in BOTH:
-        roll(s, sided(curve("0,50 26,30 64,38 86,72 78,110"), side), sided(curve("0,66 30,66 56,80 70,112"), side), 6)
+        roll(
+            s,
+            sided(curve("0,50 26,30 64,38 86,72 78,110"), side),
+            sided(curve("0,66 30,66 56,80 70,112"), side),
+            6,
+        )
 
 
 RINGS = {
@@ -199,7 +218,12 @@ WOMEN = [
     style(nape, (tail, "high"), (streamers, CINNABAR, LEFT), (crown, "band", SILVER, CINNABAR)),
     style((loose, "wide", 7), (sprays, ROSE, 76, 84, RIGHT)),
     style(nape, (rings, "hanging"), (knot, 0.9), (sprays, ROSE, 78, 94)),
-    style((loose, "sleek"), (buns, 44, 54, 37, RIGHT), (peony, ROSE, -52, 62), (pins, GOLD, ROSE, RIGHT, 2)),
+    style(
+        (loose, "sleek"),
+        (buns, 44, 54, 37, RIGHT),
+        (peony, ROSE, -52, 62),
+        (pins, GOLD, ROSE, RIGHT, 2),
+    ),
     style(nape, (tail, "twin", BOTH), (buns, 60, 72, 18), (sprays, PEARL, 76, 84)),
     style((loose, "sleek"), spire, (pins, SILVER, AZURE), pearls),
     style((loose, "sleek")),
@@ -209,17 +233,18 @@ WOMEN = [
     style((loose, "full", 6), knot, (streamers, PEARL), (crown, "lotus", SILVER, JADE)),
     style(nape, (plait, CINNABAR), (sprays, GOLD, 8, 50, LEFT)),
     style((loose, "wide"), cloud, (peony, CINNABAR, 60, 56), (pins, GOLD, PEARL, LEFT)),
-    style((loose, "shoulder", 4), (rings, "tall", LEFT), (buns, 22, 52, 25, RIGHT), (streamers, AZURE, RIGHT), (sprays, AZURE, 52, 62, RIGHT)),
+    style(
+        (loose, "shoulder", 4),
+        (rings, "tall", LEFT),
+        (buns, 22, 52, 25, RIGHT),
+        (streamers, AZURE, RIGHT),
+        (sprays, AZURE, 52, 62, RIGHT),
+    ),
 ]
 BOY = style(nape, (tail, "short"), (knot, 0.7), (streamers, AZURE, LEFT), (tie, AZURE))
 GIRL = style((loose, "bob"), (buns, 60, 68, 27), (bows, CINNABAR, 84, 98))
 
 
 def draw(atlas):
-    figure = atlas.figure
-    grown, young = (MEN, BOY) if figure.male else (WOMEN, GIRL)
-    for index, steps in enumerate([young] if figure.child else grown):
-        s = atlas.sprite(f"bhair{index}")
-        s.mount = Mount.SKULL
-        for step, *arguments in steps:
-            step(s, *arguments)
+    for index, paint in atlas.figure.choose(MEN, WOMEN, BOY, GIRL):
+        paint(atlas.sprite(f"bhair{index}", Mount.SKULL))

@@ -6,7 +6,8 @@ import ears
 import robes
 from canvas import Gradient, downward, glow
 from figures import Mount
-from geometry import arc, beside, between, clipped, curve, disc, part, placed, sided, spline, symmetric
+from geometry import BOTH, arc, beside, between, clipped, curve, disc, part, placed, sided, spline
+from geometry import symmetric
 from palette import BLUSH, DEEP, LIGHT, LINE, SHADE, SKIN
 
 
@@ -20,10 +21,11 @@ class Face:
     nose: float = 1  # how strongly it is drawn
     blush: float = 0.2
     mark: object = None
+    spirit: bool = False
 
 
 def _hollow_cheeks(s):
-    for side in 1, -1:
+    for side in BOTH:
         s.brush(sided(curve("57,206 49,222 43,242"), side), SHADE, 6, 0.3, peak=0.35)
 
 
@@ -57,7 +59,7 @@ MEN = [
     Face("68,188 62,215 56,238 51,248 28,272 14,281.5 0,282.5", 1.5, 0.04, _cleft_chin),
     Face("68,188 61,215 52,236 45,248 23,271 9,281 0,282.5", 1.2, 0.08, _mole),
     Face("68,188 61,214 53,235 46,246 23,270 10,279.5 0,281", 1.25, 0.09),
-    Face("67,188 60,214 51,234 43,247 21,271 8,280.5 0,282", 1.2, 0.07),
+    Face("67,188 60,214 51,234 43,247 21,271 8,280.5 0,282", 1.2, 0.07, spirit=True),
 ]
 WOMEN = [
     Face("69,186 65,213 52,238 29,259 10,269.5 0,271", 0.75, 0.3),
@@ -75,9 +77,13 @@ def _neck(s, head):
     chin = head[-1] + 2 + 3j
     shadow = spline(chin - n - 1.5 - 8j, chin - 7 + 10j, chin + n / 2 + 9j, chin + n - 1.5 - 1j)
     s.fill(shadow + [n + 262j, n + 225j, -n + 225j, -n + 262j], downward((255, DEEP), (292, SHADE)))
-    s.over.fill(between(shadow, spline(chin - n - 1 - 9j, chin - 8 + 0.5j, chin + n - 2.5 - 14j)), WARMTH, 0.16)
+    s.over.fill(
+        between(shadow, spline(chin - n - 1 - 9j, chin - 8 + 0.5j, chin + n - 2.5 - 14j)),
+        WARMTH,
+        0.16,
+    )
     s.brush(spline(n - 4 + 268j, n - 6 + 298j, 6 + 330j), SHADE, 6, 0.45, peak=0.3)
-    for way in 1, -1:
+    for way in BOTH:
         s.line(sided(side, way), LINE, 1)
         s.brush(sided(curve("5,330 12,326 28,324"), way), DEEP, 1.3, 0.8)
     if s.figure.male and not s.figure.child:
@@ -88,7 +94,9 @@ def _nose(s, strength):
     tip = complex(-2.5 * strength, s.figure.nose_tip)
 
     def shaped(text):
-        return placed([complex(p.real * (0.55 + 0.45 * strength), p.imag) for p in curve(text)], tip)
+        return placed(
+            [complex(p.real * (0.55 + 0.45 * strength), p.imag) for p in curve(text)], tip
+        )
 
     if not s.figure.child:
         bridge = shaped("-9,-44 -3.5,-32 -3,-20 -5.5,-5! -1,2! -8,-1 -8,-14 -7,-30 -9,-44")
@@ -104,7 +112,10 @@ def _nose(s, strength):
 
 def _shaven_crown(s):
     """Hidden by any hair, so only a monk shows it."""
-    s.fill(symmetric(curve("0,72.5 20,74.5 48,87.5 64,110! 34,110 0,110")), downward((72, "#a98a84", 0.4), (110, "#a98a84", 0)))
+    s.fill(
+        symmetric(curve("0,72.5 20,74.5 48,87.5 64,110! 34,110 0,110")),
+        downward((72, "#a98a84", 0.4), (110, "#a98a84", 0)),
+    )
     for x in -9, 0, 9:
         for y in 90, 99:
             s.fill(disc(complex(x, y), 1.7), DEEP)
@@ -115,14 +126,16 @@ def _head(s, face):
     head = symmetric(half)
     s.fill(head, SKIN)
     s.fill(head, Gradient(-10 + 185j, 92 + 185j, ((0.5, SHADE, 0), (1, SHADE, 0.62)), radial=True))
-    s.over.fill(head, Gradient(-8 + 185j, 90 + 185j, ((0.4, WARMTH, 0), (1, WARMTH, 0.2)), radial=True))
+    s.over.fill(
+        head, Gradient(-8 + 185j, 90 + 185j, ((0.4, WARMTH, 0), (1, WARMTH, 0.2)), radial=True)
+    )
     s.brush(beside(part(half, 0.2, 0.97), -3), SHADE, 6, 0.45, peak=0.6)
     if s.figure.male and not s.figure.child:
         cheek_plane = curve("70,196 56,212 45,240 24,273")
         s.fill(clipped(cheek_plane + [80 + 280j], head), SHADE, 0.24)
     _shaven_crown(s)
     s.fill(disc(-16 + 112j, 28), glow(-16 + 112j, 28, LIGHT, 0.7))
-    for side in 1, -1:
+    for side in BOTH:
         socket = complex(side * 29, s.figure.eye_line - 8)
         s.fill(disc(socket, 25), glow(socket, 25, SHADE, 0.45))
         s.over.fill(disc(socket, 26), glow(socket, 26, WARMTH, 0.16))
@@ -132,17 +145,17 @@ def _head(s, face):
     if face.mark:
         face.mark(s)
     s.line(head, LINE, 0.9)
-    for side in 1, -1:
+    for side in BOTH:
         s.brush(sided(part(half, 0.58, 0.98), side), LINE, 1.9, peak=0.6)
 
 
 def draw(atlas):
-    figure = atlas.figure
-    for index, face in enumerate([CHILD] if figure.child else MEN if figure.male else WOMEN):
-        s = atlas.sprite(f"body{index}")
-        s.mount = Mount.TORSO
+    for index, face in atlas.figure.choose(MEN, WOMEN, CHILD, CHILD):
+        s = atlas.sprite(f"body{index}", Mount.TORSO)
         _neck(s, curve(face.jaw))
         robes.inner_robe(s.over)
+        if face.spirit:
+            robes.spirit_robe(s.over)
         s.mount = Mount.FACE
         ears.human_pair(s)
         _head(s, face)

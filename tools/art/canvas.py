@@ -35,7 +35,10 @@ class Gradient:
     def svg(self, name):
         a, b = self.start, self.end
         if self.radial:
-            tag, place = "radialGradient", f'cx="{a.real:.0f}" cy="{a.imag:.0f}" r="{abs(b - a):.0f}"'
+            tag, place = (
+                "radialGradient",
+                f'cx="{a.real:.0f}" cy="{a.imag:.0f}" r="{abs(b - a):.0f}"',
+            )
         else:
             tag = "linearGradient"
             place = f'x1="{a.real:.0f}" y1="{a.imag:.0f}" x2="{b.real:.0f}" y2="{b.imag:.0f}"'
@@ -98,11 +101,11 @@ class Plate:
 class Sprite(Plate):
     """The plate that the game tints, and the plates `under` and `over` it that keep their colours."""
 
-    def __init__(self, atlas, name):
+    def __init__(self, atlas, name, mount):
         super().__init__(self)
         self.atlas, self.name, self.figure = atlas, name, atlas.figure
         self.under, self.over = Plate(self), Plate(self)
-        self.mount = Mount.FACE  # of the shapes drawn from now on
+        self.mount = mount  # of the shapes drawn from now on
         self.chance = random.Random(name)  # the same small irregularities on every run
 
     def posed(self, point):
@@ -118,14 +121,30 @@ class Sprite(Plate):
         return f"url(#{names.setdefault(gradient, f'g{len(names)}')})"
 
 
+def style(*steps):
+    """A painter made of others. A step is a painter, or a tuple of one and its further arguments."""
+
+    def paint(plate):
+        for step in steps:
+            painter, *arguments = step if isinstance(step, tuple) else (step,)
+            painter(plate, *arguments)
+
+    return paint
+
+
+def over(*steps):
+    """A style that is painted over the sprite, where no tint reaches it."""
+    return lambda sprite: style(*steps)(sprite.over)
+
+
 class Atlas:
     def __init__(self, figure):
         self.figure = figure
         self.sprites = []
         self.gradients = {}
 
-    def sprite(self, name):
-        self.sprites.append(Sprite(self, f"c{self.figure.atlas}_{name}"))
+    def sprite(self, name, mount=Mount.FACE):
+        self.sprites.append(Sprite(self, f"c{self.figure.atlas}_{name}", mount))
         return self.sprites[-1]
 
     def svg(self):

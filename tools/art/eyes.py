@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 
 from canvas import downward, glow
-from geometry import (arc, at, beside, between, bezier, clipped, curve, disc, heading, part, placed,
-                      sided, spline, swell)
+from geometry import BOTH, arc, at, beside, between, bezier, clipped, curve, disc, heading, part
+from geometry import placed, sided, spline, swell
 from palette import CINNABAR, INK, VIOLET
 
 IRIS = "#be7b4d"  # the colour that the tint turns into each eye swatch
@@ -81,7 +81,10 @@ def _lids(eye, inner):
         outer,
     )
     lower = bezier(
-        inner, inner + complex(w * 0.3, eye.drop * 0.95), outer + complex(-w * 0.2, eye.drop * 1.75), outer
+        inner,
+        inner + complex(w * 0.3, eye.drop * 0.95),
+        outer + complex(-w * 0.2, eye.drop * 1.75),
+        outer,
     )
     return upper, lower
 
@@ -90,7 +93,10 @@ def _socket(s, eye, upper, lower, side):
     """The white of the eye, and the shading and folds around it."""
     painted = eye.shadow != DUSK
     corner = sided([at(upper, 0.78) - 1j], side)[0]
-    s.fill(disc(corner, 15), glow(corner, 15, eye.shadow, (0.32 if s.figure.male else 0.55) if painted else 0.22))
+    s.fill(
+        disc(corner, 15),
+        glow(corner, 15, eye.shadow, (0.32 if s.figure.male else 0.55) if painted else 0.22),
+    )
     fold = beside(upper, lambda t: (eye.crease or 3) * (0.55 + 0.85 * t) + 0.6)
     s.fill(sided(between(upper, fold), side), eye.shadow, 0.22)
     if eye.crease:
@@ -116,28 +122,55 @@ def _lashes(s, eye, upper, lower, side):
     for i in range(eye.lashes):
         root = at(rim, 0.92 - 0.085 * i) + 1.4j
         way = heading(-16 - 9 * i) * (7 - 0.8 * i)
-        s.brush(sided(spline(root - 1.5, root + way * 0.55 + 0.6j, root + way), side), INK, 1.7, peak=0.1, start=1)
+        s.brush(
+            sided(spline(root - 1.5, root + way * 0.55 + 0.6j, root + way), side),
+            INK,
+            1.7,
+            peak=0.1,
+            start=1,
+        )
     s.brush(sided(part(lower, 0.45, 1), side), LID, 1.5, 0.9, peak=0.9, end=1)
     s.brush(sided(part(lower, 0, 0.55), side), LID, 0.7, 0.4, peak=0.2)
     for i in range(eye.lashes - 1):
         root = at(lower, 0.88 - 0.11 * i)
-        s.brush(sided([root, root + 2.8 * heading(45 + 12 * i)], side), LID, 0.9, 0.6, peak=0.1, start=1)
+        s.brush(
+            sided([root, root + 2.8 * heading(45 + 12 * i)], side), LID, 0.9, 0.6, peak=0.1, start=1
+        )
 
 
 def _eyeball(s, eye, upper, lower, side):
     opening = sided(between(upper, lower), side)
     r = eye.iris
     middle = (at(upper, 0.5) + at(lower, 0.5)) / 2
-    centre = complex(side * (upper[0].real + eye.width * 0.48) + 1.1, min(middle.imag - 1, at(lower, 0.5).imag - r * 0.8))
+    centre = complex(
+        side * (upper[0].real + eye.width * 0.48) + 1.1,
+        min(middle.imag - 1, at(lower, 0.5).imag - r * 0.8),
+    )
 
     def show(plate, shape, paint, opacity=1):
         plate.fill(clipped(shape, opening), paint, opacity)
 
     y = round(centre.imag)
     show(s, arc(centre, r * 0.94, r), "#45291c")
-    show(s, arc(centre, r * 0.94 - 0.9, r - 0.9), downward((y - 5, "#38211a"), (y + 3, IRIS), (y + 9, IRIS)))
-    show(s, between(arc(centre, r * 0.74, r * 0.8, 25, 155), arc(centre + 0.25j * r, r * 0.66, r * 0.22, 25, 155)), "#f0b783", 0.6)
-    show(s, arc(centre, r * (0.16 if eye.slit else 0.38), r * (0.68 if eye.slit else 0.42)), "#24140f")
+    show(
+        s,
+        arc(centre, r * 0.94 - 0.9, r - 0.9),
+        downward((y - 5, "#38211a"), (y + 3, IRIS), (y + 9, IRIS)),
+    )
+    show(
+        s,
+        between(
+            arc(centre, r * 0.74, r * 0.8, 25, 155),
+            arc(centre + 0.25j * r, r * 0.66, r * 0.22, 25, 155),
+        ),
+        "#f0b783",
+        0.6,
+    )
+    show(
+        s,
+        arc(centre, r * (0.16 if eye.slit else 0.38), r * (0.68 if eye.slit else 0.42)),
+        "#24140f",
+    )
     show(s.over, sided(between(upper, placed(upper, 2.6j)), side), INK, 0.3)
     lid = min(upper, key=lambda p: abs(p.real * side - centre.real + r * 0.4)).imag
     spark = complex(centre.real - r * 0.38, max(centre.imag - r * 0.36, lid + 3))
@@ -147,8 +180,10 @@ def _eyeball(s, eye, upper, lower, side):
 
 def _draw_eye(atlas, index, eye):
     socket, ball = atlas.sprite(f"eye{index}"), atlas.sprite(f"eyeb{index}")
-    upper, lower = _lids(eye, complex(33 - eye.width / 2, atlas.figure.eye_line + 2 + eye.slant * 0.2))
-    for side in 1, -1:
+    upper, lower = _lids(
+        eye, complex(33 - eye.width / 2, atlas.figure.eye_line + 2 + eye.slant * 0.2)
+    )
+    for side in BOTH:
         _socket(socket, eye, upper, lower, side)
         _lashes(socket, eye, upper, lower, side)
         _eyeball(ball, eye, upper, lower, side)
@@ -183,18 +218,13 @@ GIRLS_BROW = ("17,-27 35,-31 54,-27", 2.6, 0.4)
 
 def _draw_brow(s, text, width, peak):
     spine = placed(curve(text), 0.5 + (s.figure.eye_line + 0.5) * 1j)
-    for side in 1, -1:
+    for side in BOTH:
         s.brush(sided(spine, side), "#4a3030", width + 1.4, 0.25, peak=peak, start=0.75)
         s.brush(sided(part(spine, 0.06, 1), side), "#3a2629", width, 0.8, peak=peak, start=0.4)
 
 
 def draw(atlas):
-    figure = atlas.figure
-    if figure.child:
-        eyes, brows = ([BOY], [BOYS_BROW]) if figure.male else ([GIRL], [GIRLS_BROW])
-    else:
-        eyes, brows = (MEN, MENS_BROWS) if figure.male else (WOMEN, WOMENS_BROWS)
-    for index, eye in enumerate(eyes):
+    for index, eye in atlas.figure.choose(MEN, WOMEN, BOY, GIRL):
         _draw_eye(atlas, index, eye)
-    for index, brow in enumerate(brows):
+    for index, brow in atlas.figure.choose(MENS_BROWS, WOMENS_BROWS, BOYS_BROW, GIRLS_BROW):
         _draw_brow(atlas.sprite(f"brow{index}"), *brow)

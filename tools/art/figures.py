@@ -33,6 +33,11 @@ class Figure:
     neck: float  # half its width
     shoulder: float  # half their width
 
+    def choose(self, men, women, boy, girl):
+        """The variants of a part that belong in this figure's atlas, with their numbers."""
+        grown, young = (men, boy) if self.male else (women, girl)
+        return enumerate([young] if self.child else grown)
+
     def posed(self, point, mount):
         x, y = point.real, point.imag
         if mount is Mount.FACE:
@@ -44,7 +49,15 @@ class Figure:
         return (point - WAIST) * self.scale + WAIST + 1 + 10j
 
 
-BOY = Figure(1, True, True, 0.94, 1.02, eye_line=200, nose_tip=224, mouth_line=242, neck=24, shoulder=126)
-GIRL = Figure(2, False, True, 0.94, 1.02, eye_line=200, nose_tip=224, mouth_line=242, neck=23, shoulder=120)
-MAN = Figure(3, True, False, 1, 0.95, eye_line=187, nose_tip=223.5, mouth_line=245, neck=32, shoulder=182)
-WOMAN = Figure(4, False, False, 1, 0.98, eye_line=190, nose_tip=221, mouth_line=240, neck=24, shoulder=148)
+BOY = Figure(
+    1, True, True, 0.94, 1.02, eye_line=200, nose_tip=224, mouth_line=242, neck=24, shoulder=126
+)
+GIRL = Figure(
+    2, False, True, 0.94, 1.02, eye_line=200, nose_tip=224, mouth_line=242, neck=23, shoulder=120
+)
+MAN = Figure(
+    3, True, False, 1, 0.95, eye_line=187, nose_tip=223.5, mouth_line=245, neck=32, shoulder=182
+)
+WOMAN = Figure(
+    4, False, False, 1, 0.98, eye_line=190, nose_tip=221, mouth_line=240, neck=24, shoulder=148
+)

@@ -1,13 +1,14 @@
 """The hair in front of the head: how the scalp is combed, the fringe, and locks beside the face."""
 
-from functools import partial as with_
+from functools import partial
 
 import ornaments
-from geometry import at, beside, between, bezier, blend, curve, part, placed, sided, spline, stroke, symmetric, waved
+from canvas import style
+from geometry import BOTH, LEFT, RIGHT, beside, between, bezier, blend, curve, part, placed, sided
+from geometry import spline, stroke, symmetric, waved
 from locks import CAST, FRONT, braid, comb, lock, mass, rim, stray, tresses
-from palette import AZURE, CINNABAR, GOLD, HAIR_DEEP, HAIR_LINE, INK, JADE, PEARL, ROSE, SILVER, VIOLET
+from palette import AZURE, CINNABAR, GOLD, HAIR_DEEP, HAIR_LINE, JADE, PEARL, ROSE, SILVER, VIOLET
 
-BOTH, LEFT, RIGHT = (1, -1), (-1,), (1,)
 
 # The scalp.
 
@@ -25,8 +26,17 @@ def parted(s, x=0, low=0):
     top = min(OUTLINE, key=lambda q: abs(q - (x * 0.7 + 60j))) + 2j
     for side in BOTH:
         p = x * side
-        drape = low - p * 0.22
-        inner = sided(spline(p + 115j, p * 0.9 + 13 + 116j, p * 0.4 + 38 + (132 + drape) * 1j, 60 + (159 + drape * 0.6) * 1j, 75 + 190j), side)
+        drape = low + abs(p) * 0.14 - p * 0.16
+        inner = sided(
+            spline(
+                p + 113j,
+                p * 0.9 + 14 + 120j,
+                p * 0.5 + 37 + (136 + drape) * 1j,
+                60 + (159 + drape * 0.6) * 1j,
+                75 + 190j,
+            ),
+            side,
+        )
         skull = [q for q in OUTLINE if q.real > top.real * side + 6]
         outer = [top] + sided(skull, side)
         s.under.brush(placed(inner, 1 + 2j), CAST, 9, 0.22, start=0.6)
@@ -46,7 +56,15 @@ def swept(s, peak=5):
     for weight in 3, 7:
         s.under.line(placed(symmetric(hairline), 1j), CAST, weight, 0.13)
     mass(s, symmetric(hairline + outline))
-    guides = [curve(text) for text in (f"0,{116 + peak} 0,88 0,62", "36,117 34,85 10,63", "61,152 66,110 46,77 16,63", "74,184 81,150 75,112 52,78 20,63")]
+    guides = [
+        curve(text)
+        for text in (
+            f"0,{116 + peak} 0,88 0,62",
+            "36,117 34,85 10,63",
+            "61,152 66,110 46,77 16,63",
+            "74,184 81,150 75,112 52,78 20,63",
+        )
+    ]
     for side in BOTH:
         for a, b, strands in zip(guides, guides[1:], (5, 4, 3)):
             comb(s, sided(a, side), sided(b, side), strands)
@@ -62,21 +80,46 @@ def fringe(s, tips, width, x=0, curl=0, bow=0.26, side=1, **shape):
         tip = complex(*map(float, word.split(",")))
         out = tip.real - x
         root = complex(x * 0.8 + out * 0.06, 80)
-        bend = complex(min(82, max(-82, tip.real + out * bow * (1 - abs(out) / 260) - curl)), tip.imag - (tip.imag - 80) * 0.5)
+        bend = complex(
+            min(82, max(-82, tip.real + out * bow * (1 - abs(out) / 260) - curl)),
+            tip.imag - (tip.imag - 80) * 0.5,
+        )
         shoulder = complex(root.real + (bend.real - root.real) * 0.65, 84)
         if not shape.get("end"):
-            split = tip + s.chance.choice((-1, 1)) * (width * 0.3 + 3) - s.chance.uniform(-3, 6) * 1j
-            lock(s, sided(bezier(root, shoulder, bend, split), side), min(4.5, width * 0.35), peak=0.6, start=0)
+            split = (
+                tip + s.chance.choice((-1, 1)) * (width * 0.3 + 3) - s.chance.uniform(-3, 6) * 1j
+            )
+            lock(
+                s,
+                sided(bezier(root, shoulder, bend, split), side),
+                min(4.5, width * 0.35),
+                peak=0.6,
+                start=0,
+            )
         spine = sided(bezier(root, shoulder, bend, tip), side)
-        lock(s, spine, width * s.chance.uniform(0.85, 1.1), casts=True, **{"peak": 0.5, "start": 0.1, **shape})
+        lock(
+            s,
+            spine,
+            width * s.chance.uniform(0.85, 1.1),
+            casts=True,
+            **{"peak": 0.5, "start": 0.1, **shape},
+        )
 
 
 def curtains(s, x=0, reach=195, width=15, sides=BOTH):
     """Locks that rise from the parting and sweep out past the eyes."""
     for side in sides:
         p = x * side
-        a = spline(p + 2 + 98j, p * 0.9 + 25 + 94j, p * 0.3 + 60 + 120j, 77 + 165j, 88 + (reach + 6) * 1j)
-        b = spline(p + 117j, p + 13 + 114j, p * 0.5 + 33 + 135j, p * 0.2 + 50 + 168j, 66 + (reach + 8) * 1j)
+        a = spline(
+            p + 2 + 98j, p * 0.9 + 25 + 94j, p * 0.3 + 60 + 120j, 77 + 165j, 88 + (reach + 6) * 1j
+        )
+        b = spline(
+            p + 113j,
+            p * 0.9 + 14 + 118j,
+            p * 0.6 + 33 + 139j,
+            p * 0.2 + 50 + 168j,
+            66 + (reach + 8) * 1j,
+        )
         tresses(s, sided(a, side), sided(b, side), 4, width, start=0.1, casts=True)
 
 
@@ -90,6 +133,7 @@ def side_swept(s, side, tips="76,210 66,192 52,180 34,173 12,167", curl=20):
     """Parted on one side and swept across the brow to the other."""
     x = -28 * side
     curtains(s, x, 190, 13, (-side,))
+    lock(s, sided(curve("-28,106 -15,125 5,151 27,173"), side), 22, casts=True)
     fringe(s, tips, 21, -28, curl, side=side)
 
 
@@ -109,7 +153,12 @@ def forelock(s, side=1):
 
 
 def tousled(s):
-    for text in "66,130 80,175 92,204", "58,104 80,142 98,168", "38,80 70,102 94,132", "12,68 48,74 78,96":
+    for text in (
+        "66,130 80,175 92,204",
+        "58,104 80,142 98,168",
+        "38,80 70,102 94,132",
+        "12,68 48,74 78,96",
+    ):
         for side in BOTH:
             lock(s, placed(sided(curve(text), side), side * 3j), 14, peak=0.4, start=0.2)
 
@@ -143,13 +192,20 @@ def tendrils(s, sides=BOTH):
 def stepped(s):
     """Side locks cut straight across at the jaw."""
     for side in BOTH:
-        for text in "66,104 81,160 81,210 77,246", "60,104 74,160 74,210 69,249", "54,106 66,160 66,210 61,250":
+        for text in (
+            "66,104 81,160 81,210 77,246",
+            "60,104 74,160 74,210 69,249",
+            "54,106 66,160 66,210 61,250",
+        ):
             lock(s, sided(curve(text), side), 11, start=0.2, end=0.75, casts=True)
 
 
 def over_shoulder(s, sides=BOTH, wave=0):
     for side in sides:
-        a, b = (sided(waved(curve(text), wave, 2.2), side) for text in ("76,140 86,220 92,300 108,385", "70,140 73,220 66,300 74,398"))
+        a, b = (
+            sided(waved(curve(text), wave, 2.2), side)
+            for text in ("76,140 86,220 92,300 108,385", "70,140 73,220 66,300 74,398")
+        )
         tresses(s, a, b, 4, 16, start=0.2, casts=True)
 
 
@@ -157,7 +213,14 @@ def bound(s, colour, sides=BOTH):
     """Side locks gathered by a bead."""
     for side in sides:
         lock(s, sided(curve("66,256 68,300 64,352"), side), 13, peak=0.3, casts=True)
-        lock(s, sided(curve("58,108 73,165 72,220 66,262"), side), 15, start=0.2, end=0.35, casts=True)
+        lock(
+            s,
+            sided(curve("58,108 73,165 72,220 66,262"), side),
+            15,
+            start=0.2,
+            end=0.35,
+            casts=True,
+        )
         ornaments.bead(s.over, 66 * side + 260j, 4.6, colour)
 
 
@@ -200,17 +263,36 @@ def butterfly(s, colour):
     ornaments.butterfly(s.over, -62 + 112j, colour, -30)
 
 
-BLUNT = with_(fringe, tips="-62,178 62,178 -50,170 50,170 -38,167 38,167 -25,165 25,165 -12,164 12,164 0,164", width=16, end=0.55, peak=0.7)
-AIRY = with_(fringe, tips="-62,204 62,204 -49,180 50,183 -33,170 34,168 -17,174 15,169 -2,180", width=15, bow=0.42, peak=0.3)
-FULL = with_(fringe, tips="-62,196 62,196 -48,180 49,181 -32,173 32,174 15,175 -14,178 2,184", width=20, bow=0.42)
-SHORT = with_(fringe, tips="-60,172 60,172 -44,158 45,160 -27,154 27,152 10,157 -8,160", width=18)
-TUFT = with_(fringe, tips="-22,160 22,160 -11,166 11,166 0,171", width=14)
-RAGGED = with_(fringe, tips="-70,194 70,190 -54,180 55,176 38,168 -37,168 -20,178 20,174 5,172 -4,192", width=18, x=10, curl=-9, bow=0.4)
-
-
-def style(*steps):
-    """A style is a list of steps; a step is a function, or a function with its arguments."""
-    return [step if isinstance(step, tuple) else (step,) for step in steps]
+BLUNT = partial(
+    fringe,
+    tips="-62,178 62,178 -50,170 50,170 -38,167 38,167 -25,165 25,165 -12,164 12,164 0,164",
+    width=16,
+    end=0.55,
+    peak=0.7,
+)
+AIRY = partial(
+    fringe,
+    tips="-62,204 62,204 -49,180 50,183 -33,170 34,168 -17,174 15,169 -2,180",
+    width=15,
+    bow=0.42,
+    peak=0.3,
+)
+FULL = partial(
+    fringe,
+    tips="-62,196 62,196 -48,180 49,181 -32,173 32,174 15,175 -14,178 2,184",
+    width=20,
+    bow=0.42,
+)
+SHORT = partial(fringe, tips="-60,172 60,172 -44,158 45,160 -27,154 27,152 10,157 -8,160", width=18)
+TUFT = partial(fringe, tips="-22,160 22,160 -11,166 11,166 0,171", width=14)
+RAGGED = partial(
+    fringe,
+    tips="-70,194 70,190 -54,180 55,176 38,168 -37,168 -20,178 20,174 5,172 -4,192",
+    width=18,
+    x=10,
+    curl=-9,
+    bow=0.4,
+)
 
 
 MEN = [
@@ -233,9 +315,20 @@ MEN = [
     style(parted, (side_locks, "long", BOTH, 6), (curtains, 0, 175), forelock),
     style((swept, 10), (side_locks, "chin", BOTH, 0, 0.75), (wisps, RIGHT)),
     style(parted, (headband, "#3a3f52", CINNABAR), (side_locks, "cheek"), AIRY),
-    style((parted, 24), (plaits, CINNABAR, RIGHT, 10), (side_locks, "flick", LEFT), (curtains, 24, 200, 19, LEFT)),
+    style(
+        (parted, 24),
+        (plaits, CINNABAR, RIGHT, 10),
+        (side_locks, "flick", LEFT),
+        (curtains, 24, 200, 19, LEFT),
+    ),
     style(parted, (side_locks, "long"), RAGGED),
-    style((parted, 0, 4), (over_shoulder, LEFT), (side_locks, "chin", RIGHT), (forelock, -1), (wisps, LEFT)),
+    style(
+        (parted, 0, 4),
+        (over_shoulder, LEFT),
+        (side_locks, "chin", RIGHT),
+        (forelock, -1),
+        (wisps, LEFT),
+    ),
 ]
 WOMEN = [
     style(parted, tendrils),
@@ -269,9 +362,5 @@ GIRL = style(parted, (side_locks, "cheek"), BLUNT)
 
 
 def draw(atlas):
-    figure = atlas.figure
-    grown, young = (MEN, BOY) if figure.male else (WOMEN, GIRL)
-    for index, steps in enumerate([young] if figure.child else grown):
-        s = atlas.sprite(f"fhair{index}")
-        for step, *arguments in steps:
-            step(s, *arguments)
+    for index, paint in atlas.figure.choose(MEN, WOMEN, BOY, GIRL):
+        paint(atlas.sprite(f"fhair{index}"))

@@ -4,6 +4,7 @@ import bisect
 import cmath
 import math
 
+BOTH, LEFT, RIGHT = (1, -1), (-1,), (1,)  # sides, as `sided` takes them
 STEPS = 8  # points per span of a spline
 
 
@@ -80,7 +81,9 @@ def part(line, start=0, end=1, steps=32):
     for step in range(steps + 1):
         goal = min(1, max(0, lerp(start, end, step / steps))) * marks[-1]
         i = min(len(line) - 1, max(1, bisect.bisect_left(marks, goal)))
-        points.append(lerp(line[i - 1], line[i], (goal - marks[i - 1]) / (marks[i] - marks[i - 1] or 1)))
+        points.append(
+            lerp(line[i - 1], line[i], (goal - marks[i - 1]) / (marks[i] - marks[i - 1] or 1))
+        )
     return points
 
 

@@ -1,16 +1,17 @@
 """How hair is painted: masses, the combing on them, single locks, coils and braids."""
 
 from canvas import downward, mix
-from geometry import (arc, at, beside, between, blend, heading, length, lerp, part, placed, spline,
-                      stroke, swell, way_at)
+from geometry import arc, at, beside, between, blend, heading, length, lerp, part, placed, spline
+from geometry import stroke, swell, way_at
 from palette import HAIR, HAIR_DEEP, HAIR_LIGHT, HAIR_LINE, HAIR_SHADE
 
 # One gradient for all the hair in front and one for all behind, so that roots melt into each other.
-FRONT = downward(
-    (0, HAIR), (62, HAIR_SHADE), (84, HAIR), (103, mix(HAIR, HAIR_LIGHT, 0.55)), (128, HAIR),
-    (200, HAIR_SHADE), (290, HAIR), (400, HAIR_SHADE),
-)  # fmt: skip
-BEHIND = downward((0, HAIR), (130, HAIR_SHADE), (230, HAIR_DEEP), (310, HAIR_SHADE), (400, HAIR_DEEP))
+HAIR_SHINE = mix(HAIR, HAIR_LIGHT, 0.55)
+CROWN = (0, HAIR), (62, HAIR_SHADE), (84, HAIR), (103, HAIR_SHINE), (128, HAIR)
+FRONT = downward(*CROWN, (200, HAIR_SHADE), (290, HAIR), (400, HAIR_SHADE))
+BEHIND = downward(
+    (0, HAIR), (130, HAIR_SHADE), (230, HAIR_DEEP), (310, HAIR_SHADE), (400, HAIR_DEEP)
+)
 
 SHEEN = "#e8f0ff"  # untinted, so that black hair still shines
 CAST = "#8a4048"  # the shadow of hair on skin
@@ -76,7 +77,9 @@ def lock(s, spine, width, paint=FRONT, peak=0.42, start=0.3, end=0, casts=False)
     if casts:
         s.under.brush(placed(spine, 1.2 + 3.5j), CAST, width + 1.5, 0.16, start=start, **shape)
     pressure = swell(start=start, **shape)
-    s.brush(spine, HAIR_LINE, width + min(1.5, width * 0.3), 0.75, start=max(0, start - 0.25), **shape)
+    s.brush(
+        spine, HAIR_LINE, width + min(1.5, width * 0.3), 0.75, start=max(0, start - 0.25), **shape
+    )
     s.brush(part(spine, 0, 0.985), paint, width, start=start, **shape)
     if width < 5:
         return
@@ -85,9 +88,21 @@ def lock(s, spine, width, paint=FRONT, peak=0.42, start=0.3, end=0, casts=False)
         return beside(spine, lambda t: share * width * pressure(t))
 
     away = s.chance.choice((1, -1))
-    s.brush(part(strand(0.26 * away), 0.2, 0.97), HAIR_DEEP, width * 0.32, 0.4 if paint is FRONT else 0.65, peak=0.6)
+    s.brush(
+        part(strand(0.26 * away), 0.2, 0.97),
+        HAIR_DEEP,
+        width * 0.32,
+        0.4 if paint is FRONT else 0.65,
+        peak=0.6,
+    )
     if width > 9:
-        s.brush(part(strand(0.04 * away), s.chance.uniform(0.1, 0.4), 0.93), HAIR_LINE, 0.8, 0.55, peak=0.7)
+        s.brush(
+            part(strand(0.04 * away), s.chance.uniform(0.1, 0.4), 0.93),
+            HAIR_LINE,
+            0.8,
+            0.55,
+            peak=0.7,
+        )
         shine(s, strand(0.2 * away), width * 0.14)
     shine(s, strand(-0.18 * away), min(4, width * 0.26))
 
@@ -96,7 +111,13 @@ def tresses(s, a, b, count, width, paint=FRONT, ragged=0.14, **shape):
     """Loose locks of uneven length side by side, laid from one guide line to the other."""
     for i in range(count):
         spine = blend(a, b, i / (count - 1))
-        lock(s, part(spine, 0, 1 - s.chance.uniform(0, ragged)), width * s.chance.uniform(0.85, 1.1), paint, **shape)
+        lock(
+            s,
+            part(spine, 0, 1 - s.chance.uniform(0, ragged)),
+            width * s.chance.uniform(0.85, 1.1),
+            paint,
+            **shape
+        )
 
 
 def roll(s, a, b, strands=5):
@@ -113,7 +134,12 @@ def bun(s, centre, rx, ry, tilt=0):
 
     top = laid(arc(0j, 1, 1, 150, 390))
     roll(s, top, laid(spline(-0.87 + 0.5j, 1j, 0.87 + 0.5j)), 7)
-    roll(s, laid(spline(-0.95 + 0.45j, -0.2 + 0.05j, 0.45 - 0.45j, 0.72 - 0.7j)), laid(spline(-0.6 + 0.9j, 0.45 + 0.85j, 1.04 + 0.1j, 0.72 - 0.7j)), 4)
+    roll(
+        s,
+        laid(spline(-0.95 + 0.45j, -0.2 + 0.05j, 0.45 - 0.45j, 0.72 - 0.7j)),
+        laid(spline(-0.6 + 0.9j, 0.45 + 0.85j, 1.04 + 0.1j, 0.72 - 0.7j)),
+        4,
+    )
     rim(s, laid(arc(0j, 0.94, 0.94, 170, 310)))
 
 
@@ -133,7 +159,11 @@ def braid(s, spine, width):
         t, side = 0.8 * i / turns, 1 if i % 2 else -1
         way = way_at(spine, t) * width * lerp(1, 0.72, t)
         root = at(spine, t)
-        plait = spline(root + way * (-0.5 + 0.14j * side), root + way * (0.25 + 0.26j * side), root + way * (1.15 - 0.1j * side))
+        plait = spline(
+            root + way * (-0.5 + 0.14j * side),
+            root + way * (0.25 + 0.26j * side),
+            root + way * (1.15 - 0.1j * side),
+        )
         s.fill(stroke(plait, abs(way) * 0.6), FRONT, edge=HAIR_DEEP, weight=0.8)
         s.brush(plait, HAIR_LIGHT, abs(way) * 0.2, 0.6)
         s.over.brush(part(plait, 0.4, 0.8), SHEEN, abs(way) * 0.13, 0.22)

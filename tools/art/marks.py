@@ -1,7 +1,7 @@
 """Marks on the brow: a wanderer's, which unfolds with each realm, and those of two sects."""
 
 from canvas import glow
-from geometry import arc, curve, disc, heading, placed, sided, symmetric
+from geometry import BOTH, arc, curve, disc, heading, placed, sided, symmetric
 from ornaments import leaf
 from palette import GOLD
 
@@ -29,7 +29,7 @@ def _realm_mark(s, realm):
     if realm == 8:
         s.fill(disc(BROW, 24), glow(BROW, 24, "#fff0b0", 0.8))
     for turn, reach in pairs:
-        for side in 1, -1:
+        for side in BOTH:
             way = heading(turn - 90)
             s.fill(sided(leaf(BROW + 5j + way * 3, way * reach, 3.4), side), RED, 0.9, gilt, 0.5)
     s.fill(placed(DROP, BROW - 2j * size, size), RED, edge=gilt, weight=0.5)
@@ -41,7 +41,7 @@ def _demonic_mark(s):
     blood = "#9c1230"
     s.fill(disc(BROW, 18), glow(BROW, 18, "#e0204a", 0.3))
     s.brush(curve("0,162 -1,150 1.5,140 0,128"), blood, 4.6)
-    for side in 1, -1:
+    for side in BOTH:
         s.brush(sided(curve("2,156 8,149 7,141 12,133"), side), blood, 2.8)
         for text in "62,204 53,209 42,209", "59,214 52,217 45,217":
             s.brush(sided(curve(text), side), blood, 2.6, 0.85, peak=0.2, start=0.6)

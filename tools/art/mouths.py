@@ -36,14 +36,14 @@ MEN = [
     Mouth(34, -0.4, full=0.5),
     Mouth(30, -3, gap=3.4, full=0.65, fang=True),
     Mouth(17, -0.5, gap=5.5, full=0.8),
-    Mouth(28, 1.2, full=0.9, strength=0.14),
-    Mouth(29, 0.6, smirk=1.8, full=0.85, strength=0.13),
-    Mouth(27, -0.6, full=0.95, strength=0.13),
-    Mouth(32, 3, full=0.8, strength=0.13),
-    Mouth(28, 1.6, gap=1.8, full=0.9, strength=0.16),
-    Mouth(25, 2.2, full=0.85, strength=0.12),
-    Mouth(31, 1.5, smirk=-2.6, full=0.8, rouge=RED, strength=0.13),
-    Mouth(29, 0.2, full=1.15, rouge=CORAL, strength=0.13),
+    Mouth(28, 1.4, full=0.9, strength=0.14),
+    Mouth(29, 0.4, smirk=2.6, full=0.85, strength=0.13),
+    Mouth(27, -0.9, full=1.05, strength=0.13),
+    Mouth(34, 3.8, full=0.8, strength=0.13),
+    Mouth(29, 2, gap=2.6, full=0.9, strength=0.16),
+    Mouth(23, 2.6, full=0.85, strength=0.18),
+    Mouth(32, 1.2, smirk=-3.2, full=0.8, rouge=RED, strength=0.16),
+    Mouth(31, 0.2, full=1.25, rouge=CORAL, strength=0.16),
 ]
 WOMEN = [
     Mouth(21, -1.6, full=1, strength=0.3),
@@ -82,7 +82,12 @@ def _open(s, mouth, upper, lower):
     s.over.fill(inside, "#74303a")
     if mouth.gap > 5:
         s.over.fill(clipped(arc(lower[len(lower) // 2], 8, 3.2), inside), "#dd7c80")
-    s.over.fill(between(part(upper, 0.1, 0.9), part(placed(upper, min(2.6, mouth.gap * 0.55) * 1j), 0.2, 0.8)), "#fdf8f2")
+    s.over.fill(
+        between(
+            part(upper, 0.1, 0.9), part(placed(upper, min(2.6, mouth.gap * 0.55) * 1j), 0.2, 0.8)
+        ),
+        "#fdf8f2",
+    )
     if mouth.fang:
         for start in 0.16, 0.72:
             left, right = part(upper, start, start + 0.12, 1)
@@ -101,7 +106,9 @@ def _draw_mouth(s, mouth):
         s.fill(lip, LIP, (0.3 if s.figure.male else 0.55) * depth)
         s.over.fill(lip, mouth.rouge, mouth.strength * depth)
     s.over.brush(placed(part(lower, 0.15, 0.85), 1j), mouth.rouge, 3.6 * full, mouth.strength * 0.7)
-    s.over.fill(arc(complex(-2.5, y + gap + 3.5 * full), 2.8, 0.75), "#ffffff", 0.14 + mouth.strength * 0.6)
+    s.over.fill(
+        arc(complex(-2.5, y + gap + 3.5 * full), 2.8, 0.75), "#ffffff", 0.14 + mouth.strength * 0.6
+    )
     if gap:
         _open(s, mouth, upper, lower)
     s.over.brush(upper, PARTING, 1.15, 0.9, start=0.6, end=0.6)
@@ -110,7 +117,5 @@ def _draw_mouth(s, mouth):
 
 
 def draw(atlas):
-    figure = atlas.figure
-    grown, young = (MEN, BOY) if figure.male else (WOMEN, GIRL)
-    for index, mouth in enumerate([young] if figure.child else grown):
+    for index, mouth in atlas.figure.choose(MEN, WOMEN, BOY, GIRL):
         _draw_mouth(atlas.sprite(f"mou{index}"), mouth)

@@ -1,8 +1,8 @@
 """Jewellery, flowers and ribbons, for hair and robes. Each is painted on the plate it is given."""
 
 from canvas import Gradient, mix
-from geometry import (arc, at, beside, between, curve, disc, heading, length, part, placed, spiral,
-                      spline, stroke, symmetric, unit, waved)
+from geometry import BOTH, curve, disc, heading, length, part, placed, spiral, spline, stroke
+from geometry import symmetric, unit, waved
 from palette import CINNABAR, GOLD, INK, JADE, PEARL
 
 
@@ -17,7 +17,9 @@ def lighter(colour, t=0.5):
 def inlay(plate, shape, colour):
     """A flat piece of metal, stone or silk, lit from above."""
     top, bottom = min(shape, key=lambda p: p.imag), max(shape, key=lambda p: p.imag)
-    shine = Gradient(top, complex(top.real, bottom.imag), ((0, lighter(colour, 0.35)), (1, darker(colour, 0.18))))
+    shine = Gradient(
+        top, complex(top.real, bottom.imag), ((0, lighter(colour, 0.35)), (1, darker(colour, 0.18)))
+    )
     plate.fill(shape, shine, edge=darker(colour), weight=0.8)
 
 
@@ -42,7 +44,9 @@ PETAL = symmetric(curve("0,-1 .3,-.92 .44,-.6 .1,0"))
 def blossom(plate, centre, radius, colour, turn=0):
     for i in range(5):
         petal = placed(PETAL, centre, radius * heading(turn + 72 * i))
-        plate.fill(petal, lighter(colour, 0.25), edge=mix(darker(colour, 0.4), CINNABAR, 0.2), weight=0.6)
+        plate.fill(
+            petal, lighter(colour, 0.25), edge=mix(darker(colour, 0.4), CINNABAR, 0.2), weight=0.6
+        )
     plate.fill(disc(centre, radius * 0.45), mix(colour, CINNABAR, 0.5), 0.55)
     plate.fill(disc(centre, radius * 0.2), GOLD)
 
@@ -99,7 +103,7 @@ def ribbon(plate, spine, colour, width=9):
 
 
 def bow(plate, centre, colour, size=1):
-    for side in 1, -1:
+    for side in BOTH:
         wing = placed(curve("0,0 10,-10 21,-8 19,3 0,0"), 0, size)
         inlay(plate, [centre + complex(p.real * side, p.imag) for p in wing], colour)
     bead(plate, centre, 3.4 * size, colour)
@@ -114,9 +118,15 @@ def fan(plate, centre, reach, metal, stone, spread=70, tilt=0):
 
 
 def butterfly(plate, centre, colour, tilt=0):
-    for side in 1, -1:
+    for side in BOTH:
         for wing in "0,0 6,-12 16,-14! 14,-4 0,1", "0,0 11,2 10,11! 3,8 0,0":
-            inlay(plate, placed([complex(p.real * side, p.imag) for p in curve(wing)], centre, heading(tilt)), colour)
+            inlay(
+                plate,
+                placed(
+                    [complex(p.real * side, p.imag) for p in curve(wing)], centre, heading(tilt)
+                ),
+                colour,
+            )
     plate.brush(placed([-6j, 7j], centre, heading(tilt)), GOLD, 3)
 
 
@@ -134,7 +144,7 @@ def crown(plate, base, kind, metal, stone):
     outline = symmetric(curve(CROWNS[kind]))
     inlay(plate, placed(outline, base), metal)
     plate.line(placed(outline, base - 3j, 0.72), darker(metal, 0.35), 0.8)
-    for side in 1, -1:
+    for side in BOTH:
         curl = [complex(p.real * side, p.imag) for p in spiral(10 - 8j, 4.5, 120, -480)]
         plate.line(placed(curl, base), darker(metal, 0.4), 0.7)
     bead(plate, base - (8j if kind == "band" else 17j), 4, stone)
@@ -142,8 +152,18 @@ def crown(plate, base, kind, metal, stone):
 
 def cloud(plate, centre, size, colour, opacity=0.8, side=1):
     """An embroidered scroll of cloud."""
-    for line in spiral(0j, 6, 90, 520), spiral(-10 + 2j, 4, 90, 420), curve("-10,6 0,6.4 10,5 21,8"), curve("6,-1 12,0 14,5"):
-        plate.line(placed([complex(p.real * side, p.imag) for p in line], centre, size), colour, 1.1, opacity)
+    for line in (
+        spiral(0j, 6, 90, 520),
+        spiral(-10 + 2j, 4, 90, 420),
+        curve("-10,6 0,6.4 10,5 21,8"),
+        curve("6,-1 12,0 14,5"),
+    ):
+        plate.line(
+            placed([complex(p.real * side, p.imag) for p in line], centre, size),
+            colour,
+            1.1,
+            opacity,
+        )
 
 
 def star(centre, radius):

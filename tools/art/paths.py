@@ -11,7 +11,9 @@ CORNER = 0.6  # radians
 
 def _runs(line):
     """Splits a line at its corners."""
-    points = [p for p, before in zip(line, [None] + line) if before is None or abs(p - before) > 0.02]
+    points = [
+        p for p, before in zip(line, [None] + line) if before is None or abs(p - before) > 0.02
+    ]
     start = 0
     for i in range(1, len(points) - 1):
         if abs(cmath.phase((points[i + 1] - points[i]) / (points[i] - points[i - 1]))) > CORNER:

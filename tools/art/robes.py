@@ -1,14 +1,14 @@
 """Robes: layers that cross on the chest or hang open, and the patterns and finery on them."""
 
 import ornaments
-from canvas import downward, mix
+from canvas import downward, mix, over, style
 from figures import Mount
-from geometry import (arc, at, beside, between, blend, curve, disc, heading, lerp, part, placed, sided, spiral, spline, stroke, symmetric, waved, way_at)
-from ornaments import bead, beads, blossom, cloud, darker, inlay, leaf, lighter, star
+from geometry import BOTH, arc, at, beside, between, blend, curve, disc, heading, lerp, part
+from geometry import placed, sided, spiral, spline, stroke, symmetric, way_at
+from ornaments import bead, blossom, cloud, darker, inlay, leaf, lighter, star
 from palette import AZURE, CINNABAR, GOLD, INK, JADE, PEARL, ROSE, SILVER
 
 HEM = 404j  # below the sheet
-BOTH = 1, -1
 
 # The tinted silks.
 PALE, SILK, RICH, DARK = "#dcc0b0", "#b47c63", "#96523f", "#5a3229"
@@ -18,7 +18,13 @@ def _shoulder(figure, bulk):
     """The outline from the side of the neck to the lower edge."""
     n, w = figure.neck, figure.shoulder + bulk
     top = (322 if figure.male else 332) - bulk
-    return spline(n + 3 + 294j, n + 28 + (top - 12) * 1j, w * 0.7 + (top + 12) * 1j, w * 0.9 + (top + 33) * 1j, w + HEM)
+    return spline(
+        n + 3 + 294j,
+        n + 28 + (top - 12) * 1j,
+        w * 0.7 + (top + 12) * 1j,
+        w * 0.9 + (top + 33) * 1j,
+        w + HEM,
+    )
 
 
 def _across(figure, x, y):
@@ -32,7 +38,12 @@ def _panel(plate, edge, side, colour, bulk):
     shoulder = [p for p in _shoulder(figure, bulk) if p.real > edge[0].real + 3]
     shape = sided(edge[::-1] + shoulder, side)
     plate.brush(sided(edge, side), INK, 7, 0.16, start=0.3, end=1)
-    plate.fill(shape, downward((300, lighter(colour, 0.14)), (400, darker(colour, 0.14))), edge=darker(colour, 0.62), weight=1.1)
+    plate.fill(
+        shape,
+        downward((300, lighter(colour, 0.14)), (400, darker(colour, 0.14))),
+        edge=darker(colour, 0.62),
+        weight=1.1,
+    )
     plate.brush(sided(beside(part(shoulder, 0.1, 0.85), -3.5), side), "#ffffff", 3.4, 0.25)
     for fold in ((0.8, 352), (0.73, 378), (0.73, 404)), ((0.6, 336), (0.56, 370), (0.44, 404)):
         crease = sided(spline(*(_across(figure, *knot) for knot in fold)), side)
@@ -46,7 +57,11 @@ def _collar(plate, edge, side, colour, width, piping, pattern):
     outer = [inner[0] + width * (0.45 + 0.3j)] + outer[3:]
     inner, outer = sided(inner, side), sided(outer, side)
     plate.brush(outer, INK, 5, 0.16, end=1)
-    plate.fill(between(inner, outer), downward((285, darker(colour, 0.16)), (335, lighter(colour, 0.1)), (400, colour)), edge=darker(colour, 0.6))
+    plate.fill(
+        between(inner, outer),
+        downward((285, darker(colour, 0.16)), (335, lighter(colour, 0.1)), (400, colour)),
+        edge=darker(colour, 0.6),
+    )
     if piping:
         for share in 0.12, 0.88:
             plate.line(blend(inner, outer, share), piping, 1)
@@ -58,7 +73,12 @@ def _collar(plate, edge, side, colour, width, piping, pattern):
 def crossed(plate, colour, collar, opening=7, width=15, piping=None, pattern=None, bulk=2):
     """A robe whose left front is wrapped over its right."""
     n, o = plate.sprite.figure.neck, opening
-    edge = spline(complex(n + 1 + o * 0.6, 286 + o * 0.6), complex(n - 3 + o * 0.62, 310 + o * 0.6), complex(2, 339 + o * 1.35), complex(-48 + o * 1.3, 404))
+    edge = spline(
+        complex(n + 1 + o * 0.6, 286 + o * 0.6),
+        complex(n - 3 + o * 0.62, 310 + o * 0.6),
+        complex(2, 339 + o * 1.35),
+        complex(-48 + o * 1.3, 404),
+    )
     for side in -1, 1:
         _panel(plate, edge, side, colour, bulk)
         _collar(plate, edge, side, collar, width, piping, pattern)
@@ -74,10 +94,16 @@ def coat(plate, colour, collar, width=16, piping=None, pattern=None, apart=18):
 
 
 def inner_robe(plate):
-    """Worn under everything, and all that a spirit wears."""
+    """Worn under everything."""
     crossed(plate, "#dfe8f2", "#f8f6f2", opening=0, width=13, bulk=-2)
-    for side in BOTH:
-        cloud(plate, _across(plate.sprite.figure, 0.55 * side, 360), 1.5, "#8fb0d6", side=side)
+
+
+def spirit_robe(plate):
+    """All that the sword soul wears. On a mortal of the same build, any robe covers it."""
+    crossed(
+        plate, "#dfe8f2", "#5d7fae", opening=9, width=19, piping=PEARL, pattern=scrolls, bulk=-1
+    )
+    clouds(plate, "#7f9fcb")
 
 
 # Patterns along a collar.
@@ -97,7 +123,11 @@ def florets(plate, centre, size, colour, i):
 
 
 def script(plate, centre, size, colour, i):
-    signs = "-1,-1 1,-1! 0,-1! 0,1! -.8,.4", "-1,0 1,0! .4,-1! -.5,1! 1,1", "-.8,-1 -.8,1! .8,1! .8,-.4! 0,-.4! 0,.4"
+    signs = (
+        "-1,-1 1,-1! 0,-1! 0,1! -.8,.4",
+        "-1,0 1,0! .4,-1! -.5,1! 1,1",
+        "-.8,-1 -.8,1! .8,1! .8,-.4! 0,-.4! 0,.4",
+    )
     plate.line(placed(curve(signs[i % 3]), centre, size), colour, 1.1)
 
 
@@ -155,8 +185,15 @@ def fur(plate):
         plate.brush(spine, "#d9d4d8", 36, start=0.5, end=0.9)
         for t in range(24, -1, -1):
             for turn in 48, -48, 8:
-                way = way_at(spine, t / 25) * heading(turn + chance.uniform(-16, 16)) * chance.uniform(19, 28)
-                plate.fill(leaf(at(spine, t / 25), way, 9), mix("#d5d0d8", "#fffdf8", chance.random() if turn != 8 else 1))
+                way = (
+                    way_at(spine, t / 25)
+                    * heading(turn + chance.uniform(-16, 16))
+                    * chance.uniform(19, 28)
+                )
+                plate.fill(
+                    leaf(at(spine, t / 25), way, 9),
+                    mix("#d5d0d8", "#fffdf8", chance.random() if turn != 8 else 1),
+                )
 
 
 def cape(plate, colour, piping):
@@ -176,7 +213,11 @@ def pauldrons(plate, colour, piping):
     for side in BOTH:
         for x, y in (0.86, 372), (0.75, 352), (0.61, 336):
             centre = _across(figure, x, y + (0 if figure.male else 9))
-            scale = placed(curve("-30,-9 0,-15 34,-6! 22,13 -4,17 -30,-9"), centre, heading(lerp(18, 52, (y - 336) / 36)) * figure.shoulder / 165)
+            scale = placed(
+                curve("-30,-9 0,-15 34,-6! 22,13 -4,17 -30,-9"),
+                centre,
+                heading(lerp(18, 52, (y - 336) / 36)) * figure.shoulder / 165,
+            )
             inlay(plate, sided(scale, side), colour)
             plate.line(sided([lerp(centre, p, 0.8) for p in scale], side), piping, 1)
             bead(plate, sided([centre], side)[0], 2.4, piping)
@@ -185,8 +226,16 @@ def pauldrons(plate, colour, piping):
 def shawl(plate, colour):
     """A length of gauze over both shoulders."""
     for side in BOTH:
-        spine = sided(spline(*(_across(plate.sprite.figure, *knot) for knot in ((0.64, 335), (0.7, 366), (0.6, 404)))), side)
-        plate.fill(stroke(spine, 26, start=0.55, end=1), colour, 0.5, lighter(colour), 0.8)
+        spine = sided(
+            spline(
+                *(
+                    _across(plate.sprite.figure, *knot)
+                    for knot in ((0.62, 340), (0.7, 370), (0.6, 404))
+                )
+            ),
+            side,
+        )
+        plate.fill(stroke(spine, 26, start=0.2, end=1), colour, 0.5, lighter(colour), 0.8)
         plate.brush(spine, "#ffffff", 3, 0.4)
 
 
@@ -226,7 +275,13 @@ def swords(s):
     inlay(s, stroke(part(hilt, 0, 0.4), 18, start=1, end=1), "#b9c8d8")
     for centre in part(hilt, 0.55, 0.9, 5):
         s.line([centre - 4.5 + 3.5j, centre + 4.5 - 3.5j], SILVER, 1)
-    inlay(s, stroke(placed(curve("-22,-5 0,2 22,-5"), at(hilt, 0.42), heading(-20)), 12, start=0.3, end=0.3), SILVER)
+    inlay(
+        s,
+        stroke(
+            placed(curve("-22,-5 0,2 22,-5"), at(hilt, 0.42), heading(-20)), 12, start=0.3, end=0.3
+        ),
+        SILVER,
+    )
     bead(s, at(hilt, 0.41), 3.4, AZURE)
     bead(s, hilt[-1], 7, SILVER)
     crossed(s, "#f1f4f8", "#4f86bd", piping=SILVER, pattern=scrolls, width=18)
@@ -239,7 +294,12 @@ def talismans(s):
     for side in BOTH:
         centre = _across(s.figure, 0.68 * side, 366)
         s.fill(disc(centre, 13), PEARL, edge=INK)
-        s.fill(arc(centre, 13, 13, -90, 90) + arc(centre + 6.5j, 6.5, 6.5, 90, 270) + arc(centre - 6.5j, 6.5, 6.5, 90, -90), "#30303c")
+        s.fill(
+            arc(centre, 13, 13, -90, 90)
+            + arc(centre + 6.5j, 6.5, 6.5, 90, 270)
+            + arc(centre - 6.5j, 6.5, 6.5, 90, -90),
+            "#30303c",
+        )
         s.fill(disc(centre - 6.5j, 2), "#30303c")
         s.fill(disc(centre + 6.5j, 2), PEARL)
 
@@ -249,7 +309,12 @@ def monks(s):
     crossed(s, "#dc9c48", "#c47f34")
     edge = spline(figure.neck + 26 + 307j, figure.neck + 8 + 350j, -30 + HEM)
     _panel(s, edge, 1, "#ae3428", 5)
-    seams = edge, spline(*(_across(figure, *knot) for knot in ((0.84, 346 if figure.male else 356), (0.76, 380), (0.64, 404))))
+    seams = edge, spline(
+        *(
+            _across(figure, *knot)
+            for knot in ((0.84, 346 if figure.male else 356), (0.76, 380), (0.64, 404))
+        )
+    )
     for share in 0.34, 0.67, 1:
         s.line(blend(*seams, share), GOLD, 1.3)
     for t in 0.3, 0.62:
@@ -264,44 +329,50 @@ def monks(s):
 SECTS = {1: forge, 2: healers, 3: stargazers, 4: swords, 5: talismans, 6: monks}
 
 
-def _outfit(*steps):
-    """Garments go on the tinted plate; what is worn `over` them keeps its colours."""
-
-    def dress(s):
-        for garment, *arguments in steps:
-            garment(s if garment in (crossed, coat, cape, bamboo) else s.over, *arguments)
-
-    return dress
-
-
 MEN = [
-    _outfit((crossed, SILK, DARK, 7, 17, PALE), (bamboo, PALE)),
-    _outfit((crossed, PALE, RICH), (coat, RICH, DARK, 18, SILK, scrolls)),
-    _outfit((crossed, DARK, SILK), (coat, SILK, PALE, 18, RICH, lozenges), (clouds, GOLD), (clasp, GOLD, CINNABAR)),
-    _outfit((crossed, DARK, RICH, 7, 16, PALE, scrolls), (coat, RICH, DARK), (fur,), (clasp, SILVER, AZURE)),
+    style((crossed, SILK, DARK, 7, 17, PALE), (bamboo, PALE)),
+    style((crossed, PALE, RICH), (coat, RICH, DARK, 18, SILK, scrolls)),
+    style(
+        (crossed, DARK, SILK),
+        (coat, SILK, PALE, 18, RICH, lozenges),
+        over((clouds, GOLD), (clasp, GOLD, CINNABAR)),
+    ),
+    style(
+        (crossed, DARK, RICH, 7, 16, PALE, scrolls),
+        (coat, RICH, DARK),
+        over(fur, (clasp, SILVER, AZURE)),
+    ),
 ]
 WOMEN = [
-    _outfit((crossed, SILK, PALE, 7, 14, RICH), (blossoms, PEARL)),
-    _outfit((crossed, PALE, SILK), (coat, SILK, RICH, 14, PALE, florets), (necklace, SILVER, JADE)),
-    _outfit((crossed, PALE, RICH, 7, 10), (cape, SILK, PALE)),
-    _outfit((crossed, "#f6e6dc", "#e58f8f", 7, 11), (coat, "#f3d5cc", "#b93c4c", 14, GOLD, florets), (blossoms, ROSE), (necklace, GOLD, JADE)),
-    _outfit((crossed, RICH, DARK, 7, 16, PALE, scrolls), (clouds, GOLD)),
-    _outfit((crossed, SILK, PALE), (coat, RICH, DARK), (fur,)),
-    _outfit((crossed, PALE, SILK, 7, 16, PALE, florets), (bamboo, RICH), (shawl, PEARL)),
-    _outfit((crossed, DARK, RICH, 7, 14, PALE, lozenges), (pauldrons, SILVER, AZURE)),
-    _outfit((crossed, SILK, PALE, 7, 10), (coat, DARK, RICH, 17, PALE, scrolls), (clouds, SILVER), (clasp, GOLD, CINNABAR)),
+    style((crossed, SILK, PALE, 7, 14, RICH), over((blossoms, PEARL))),
+    style(
+        (crossed, PALE, SILK), (coat, SILK, RICH, 14, PALE, florets), over((necklace, SILVER, JADE))
+    ),
+    style((crossed, PALE, RICH, 7, 10), (cape, SILK, PALE)),
+    style(
+        (crossed, "#f6e6dc", "#e58f8f", 7, 11),
+        (coat, "#f3d5cc", "#b93c4c", 14, GOLD, florets),
+        over((blossoms, ROSE), (necklace, GOLD, JADE)),
+    ),
+    style((crossed, RICH, DARK, 7, 16, PALE, scrolls), over((clouds, GOLD))),
+    style((crossed, SILK, PALE), (coat, RICH, DARK), over(fur)),
+    style((crossed, PALE, SILK, 7, 16, PALE, florets), (bamboo, RICH), over((shawl, PEARL))),
+    style((crossed, DARK, RICH, 7, 14, PALE, lozenges), over((pauldrons, SILVER, AZURE))),
+    style(
+        (crossed, SILK, PALE, 7, 10),
+        (coat, DARK, RICH, 17, PALE, scrolls),
+        over((clouds, SILVER), (clasp, GOLD, CINNABAR)),
+    ),
 ]
-BOY = _outfit((crossed, SILK, DARK, 6, 13, PALE), (necklace, SILVER, AZURE))
-GIRL = _outfit((crossed, SILK, PALE, 6, 13, RICH), (blossoms, PEARL), (necklace, GOLD, CINNABAR))
+BOY = style((crossed, SILK, DARK, 6, 13, PALE), over((necklace, SILVER, AZURE)))
+GIRL = style(
+    (crossed, SILK, PALE, 6, 13, RICH), over((blossoms, PEARL), (necklace, GOLD, CINNABAR))
+)
 
 
 def draw(atlas):
-    figure = atlas.figure
-    grown, young = (MEN, BOY) if figure.male else (WOMEN, GIRL)
-    outfits = dict(enumerate([young] if figure.child else grown))
-    if not figure.child:
+    outfits = dict(atlas.figure.choose(MEN, WOMEN, BOY, GIRL))
+    if not atlas.figure.child:
         outfits |= {f"1{sect}": dress for sect, dress in SECTS.items()}
     for name, dress in outfits.items():
-        s = atlas.sprite(f"cloth{name}")
-        s.mount = Mount.TORSO
-        dress(s)
+        dress(atlas.sprite(f"cloth{name}", Mount.TORSO))
