@@ -21,6 +21,8 @@ class companion_column {
   bool free_to_act() const;
   /// Whether she can draw from this person.
   bool cans(const person& p) const;
+  /// The same, and the person's pool holds a full day's draw.
+  bool can_draw_today(const person& p) const;
 
   /// One visit or attack a month.
   bool visitb() const { return visitb_; }
@@ -35,13 +37,19 @@ class companion_column {
 
   void addpbt(person& p);
   void addswordpetbt(spirit which);
+  /// Adds or removes a person's card. She leaves a companion whose card goes.
   void refreshstarperson(int id);
+  /// Adds, marks or removes a person's card after a wedding or a divorce.
   void refreshpbtlove(int id);
   /// Takes every card away.
   void clear();
 
  private:
   void refreshact();
+  bool ready_to_draw() const;
+  void let_healer_revive();
+  void add_card(int id);
+  void remove_card(int id);
 
   simulation& w_;
   id_set cards_;

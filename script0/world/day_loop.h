@@ -16,7 +16,8 @@ class day_loop {
   platform::task mainloop();
   /// One tick, if the gates allow it.
   void mainloop0();
-  /// Runs days that passed while the game was closed. Nothing is asked: each answer is no.
+  /// Runs days that passed while the game was closed. Nothing is asked: each answer is no. The feed
+  /// gets the last of their records at the end.
   void catch_up(int days);
 
   /// The first gate, which stays shut once the game has ended.

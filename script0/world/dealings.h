@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "person/person.h"
 
 namespace annals {
 
 class simulation;
+
+/// Passes something that the person can spare to the player, and returns what it was.
+std::optional<gift> receive_gift(simulation& w, person& giver, generosity how);
 
 // What the player can do to a person of her own accord.
 
@@ -12,6 +17,8 @@ void senddan(simulation& w, person& p, int index);
 void sendg(simulation& w, person& p, int grade);
 void sendr(simulation& w, person& p, int grade);
 void visit(simulation& w, person& p);
+/// Whether she can attack this person. If not, a tip tells her why.
+bool may_attack(simulation& w, const person& p);
 void attact(simulation& w, person& p);
 
 }  // namespace annals

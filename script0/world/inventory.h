@@ -24,6 +24,9 @@ class inventory {
   void usegs(int grade);
 
  private:
+  /// Takes one from the stock for her own use, if there is one.
+  bool use_up(gift item);
+
   simulation& w_;
 };
 

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "tables/codes.h"
+#include "person/person.h"
 
 namespace annals {
 
 class simulation;
+
+/// What a pill, a point of yang or a stroke of luck adds to her chance of a breakthrough.
+inline constexpr int lvups_step = 5;
 
 /// The player's own character. She is not a person: her values live in the key maps, and this is
 /// where they are changed, so that each change has its consequences and is shown.
@@ -15,6 +18,7 @@ class player_character {
   int age() const;
   int agedrug() const;
   int agemax() const;
+  bool lifespan_spent() const { return age() >= agemax(); }
   int level_l() const;
   int level_s() const;
   level standing() const { return {level_l(), level_s()}; }
@@ -24,6 +28,8 @@ class player_character {
   int lvups() const;
   int yang() const;
   int skill_level(skill which) const;
+  /// Whether this is a healer who is not too far below her.
+  bool can_be_healed_by(const person& p) const;
 
   void set_age(int years);
   void set_agedrug(int pills);
@@ -31,15 +37,20 @@ class player_character {
   void set_level_s(int stage);
   /// Tries a breakthrough when the realm's threshold is reached.
   void set_exp(float value);
+  void add_exp(float gain) { set_exp(exp() + gain); }
   void set_atk(int power);
+  /// Raises her power to the full, if it is below.
+  void restore_power();
   /// Sets her power, but to no less than 1.
   void weaken_to(int power);
   void set_lvups(int percent);
+  void add_lvups(int percent) { set_lvups(lvups() + percent); }
   void set_yang(int amount);
   /// Sets the chance of a breakthrough to that of her level.
   void getlvups();
 
   void useyang_lvup();
+  /// Also lets the days go on, if the lifespan question had stopped them.
   void useyang_age();
   void useyang_skill(skill which);
 
@@ -48,6 +59,10 @@ class player_character {
 
  private:
   void lvup();
+  void advance();
+  void ascend();
+  void fall_short();
+  void spend_yang();
 
   simulation& w_;
 };

@@ -18,22 +18,29 @@ class question_queue {
   void addevent(const dayevententry& waiting) { events.push_back(waiting); }
   /// Asks the next question, or lets the days go on when there is none.
   void dayevent();
-  /// Goes on after the lifespan question, whose answers do not do so themselves.
+  /// Goes on after the lifespan question, whose answers do not do so themselves. Neither of these
+  /// two pushes aside a question about a person that is still open.
   void ondayevent();
   /// Applies an answer and goes on.
   void doevent(const eventoutcome& outcome);
   void gameend();
 
   /// Whether a question has been asked and the queue has not gone on since.
-  bool awaits_answer() const;
+  bool awaits_answer() const { return open_ != asking::nothing; }
   void clear();
 
   std::deque<dayevententry> events;
 
  private:
+  enum class asking { nothing, about_lifespan, about_a_person };
+
+  /// Handles the first entry. Returns whether the queue stops there.
+  bool take_next();
+  bool ask_about_a_person(const dayevententry& waiting);
   void job1dead();
 
   simulation& w_;
+  asking open_ = asking::nothing;
 };
 
 }  // namespace annals
