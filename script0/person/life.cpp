@@ -31,6 +31,7 @@ void person::addday() {
   set_exp1(exp1_ + exps);
   // Her spouse misses her the more while she spends her days with another man.
   if (par == the_player && companion >= 0 && home_.ismale(companion)) shift_lust(5 * slust);
+  commenevent();
 }
 
 void person::celebrate_birthday() {

@@ -191,6 +191,8 @@ class person {
   /// Turns a person who has just been created into an infant of the given family.
   void make_newborn(int family_name);
   void addday();
+  /// At most one chance event; see person/events/.
+  void commenevent();
   breakthrough lvup();
   void dead(int killer);
   void changejob(int excluded);
