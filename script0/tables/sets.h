@@ -12,6 +12,9 @@ namespace annals {
 /// must give one history.
 class id_set {
  public:
+  using value_type = int;
+  using const_iterator = std::vector<int>::const_iterator;
+
   bool contains(int id) const { return std::ranges::find(ids_, id) != ids_.end(); }
   void insert(int id) {
     if (!contains(id)) ids_.push_back(id);
