@@ -1,0 +1,127 @@
+// annals-sim: the real rules and ticks without screens or waits, for soak runs and benchmarks.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "autoplay/measure.h"
+#include "autoplay/playthrough.h"
+#include "platform/core/log.h"
+#include "platform/core/options.h"
+#include "startup/saves/checksum.h"
+#include "tables/texts.h"
+#include "tally.h"
+
+namespace annals {
+namespace {
+
+using platform::cat;
+
+constexpr int days_a_year = 365;
+
+/// One run, from its command line to its last line of figures.
+class run {
+ public:
+  explicit run(const platform::command_line& options)
+      : options_(options), seed_(options.number("--seed").value_or(1)) {}
+
+  void play() {
+    const int years = options_.number("--years", 1000000).value_or(100);
+    dns::init(dns::english);
+    begin_life(w_);
+    fill_world(w_, options_.number("--persons", 1000000).value_or(0));
+    for (int year = 1; year <= years; ++year) {
+      options_.has("--idle") ? idle_year() : played_year();
+      if (isatty(STDERR_FILENO))
+        std::fprintf(stderr, "year %d of %d, %d persons\r", year, years, w_.persons.size());
+    }
+    if (isatty(STDERR_FILENO)) std::fputs("\033[K", stderr);
+    tally_.add(w_);
+  }
+
+  void report() {
+    if (options_.has("--events")) {
+      std::string line = "event types written:";
+      for (const event type : tally_.written) line += cat(" ", type);
+      std::puts(line.c_str());
+    }
+    if (options_.has("--idle") && w_.person_days > 0) {
+      const double cost = seconds_ / static_cast<double>(w_.person_days), bare = bare_person_day();
+      std::printf("a person-day takes %.1f ns, %.2f times its bare draws (%.1f ns)\n", cost * 1e9,
+                  cost / bare, bare * 1e9);
+    }
+
+    const std::pair<const char*, std::string> figures[] = {
+        {"days", cat(days_)},
+        {"lives", cat(lives_)},
+        {"persons", cat(w_.persons.size())},
+        {"living", cat(count_living(w_))},
+        {"person_days", cat(w_.person_days)},
+        {"records", cat(tally_.records)},
+        {"unrendered", cat(tally_.unrendered)},
+        {"errors", cat(platform::swallowed_errors())},
+        {"seconds", std::to_string(seconds_)},
+        {"checksum", cat('"', checksum(w_), '"')},
+    };
+    std::string line;
+    for (const auto& [name, value] : figures)
+      line += cat(line.empty() ? "{\"" : ",\"", name, "\":", value);
+    std::puts((line + "}").c_str());
+  }
+
+ private:
+  void idle_year() {
+    seconds_ += seconds_of([this] { w_.days.catch_up(days_a_year); });
+    days_ += days_a_year;
+  }
+
+  void played_year() {
+    for (int left = days_a_year; left > 0;) {
+      if (w_.flags[key::ge]) {
+        tally_.add(w_);
+        begin_life(w_);
+        ++lives_;
+      }
+      seconds_ += seconds_of([&] { left -= play_days(w_, player_, left); });
+    }
+    days_ += days_a_year;
+  }
+
+  const platform::command_line& options_;
+  std::uint64_t seed_;
+  platform::random_source dice_{seed_};
+  simulation w_{dice_};
+  random_player player_{w_, seed_};
+  tally tally_;
+  int days_ = 0, lives_ = 1;
+  double seconds_ = 0;
+};
+
+}  // namespace
+}  // namespace annals
+
+int main(int argc, char** argv) try {
+  const platform::command_line options(
+      argc, argv,
+      {
+          {"--seed", "N", "the world's seed (default 1)"},
+          {"--years", "Y", "how long to run (default 100)"},
+          {"--idle", "", "no player: the days run as in the offline catch-up"},
+          {"--persons", "N", "first fill the world up to N living persons"},
+          {"--events", "", "also list the event types that were written"},
+      });
+  if (options.has("--help")) {
+    std::printf(
+        "Usage: annals-sim [options]\nRuns the game without screens; the last line holds the "
+        "figures.\n\n%s",
+        options.help().c_str());
+    return 0;
+  }
+  annals::run run(options);
+  run.play();
+  run.report();
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "annals-sim: %s\n", error.what());
+  return 1;
+}
