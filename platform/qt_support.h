@@ -28,7 +28,7 @@ void settle_layout(QQuickItem& item);
 class picture_item : public QQuickItem {
   Q_OBJECT
   /// The radius of the corners, as a share of the width.
-  Q_PROPERTY(qreal rounding MEMBER rounding_)
+  Q_PROPERTY(qreal rounding MEMBER rounding_ NOTIFY changed)
   /// Pixels of the window to one unit of the item.
   Q_PROPERTY(qreal density MEMBER density_ NOTIFY changed)
   Q_PROPERTY(bool empty READ empty NOTIFY changed)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csignal>
 #include <map>
-#include <optional>
 #include <stdexcept>
 
 #include <QDesktopServices>
@@ -42,32 +41,28 @@ void require_display() {
 #endif
 }
 
-/// Qt's process-wide state, which lives while any window does.
-class toolkit {
- public:
-  static std::shared_ptr<toolkit> share(display where) {
-    static std::weak_ptr<toolkit> running;
-    auto shared = running.lock();
-    if (!shared) running = shared = std::make_shared<toolkit>(where);
-    return shared;
-  }
+void log_message(QtMsgType kind, const QMessageLogContext&, const QString& message) {
+  if (kind != QtDebugMsg && kind != QtInfoMsg) ++warnings;
+  log(message.toStdString());
+}
 
+/// Qt's process-wide state. It is never taken down, because Qt Quick cannot be started twice.
+struct toolkit {
   explicit toolkit(display where) {
-    [[maybe_unused]] static const bool mounted = (mount_resources(), true);
+    static char name[] = "window";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    if (QCoreApplication::instance()) return;
     if (where == display::offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
     require_display();
-    if (!QCoreApplication::instance()) application_.emplace(argc_, argv_);
+    new QGuiApplication(argc, argv);
     if (where == display::offscreen || !QOpenGLContext().create()) {
       QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
+    mount_resources();
     qmlRegisterType<picture_item>("Platform", 1, 0, "Picture");
+    qInstallMessageHandler(log_message);
   }
-
- private:
-  char name_[7] = "window";
-  char* argv_[2] = {name_, nullptr};
-  int argc_ = 1;
-  std::optional<QGuiApplication> application_;
 };
 
 template <class... Arguments>
@@ -75,18 +70,14 @@ void tell(const std::function<void(Arguments...)>& listener, Arguments... argume
   if (listener) swallow("a window listener", [&] { listener(arguments...); });
 }
 
+void ask_to_end(const std::function<void()>& listener) {
+  if (!listener) QCoreApplication::exit(0);
+  tell(listener);
+}
+
 /// Turns Qt's events into calls of the listeners.
 class listening_window final : public QQuickWindow {
  public:
-  void request_close() const {
-    if (!listeners.close_requested) QCoreApplication::exit(0);
-    tell(listeners.close_requested);
-  }
-  void request_end() const {
-    if (!listeners.end_requested) return request_close();
-    tell(listeners.end_requested);
-  }
-
   window_listeners listeners;
 
  private:
@@ -94,7 +85,7 @@ class listening_window final : public QQuickWindow {
     switch (happened->type()) {
       case QEvent::Close:
         happened->ignore();
-        request_close();
+        ask_to_end(listeners.close_button);
         return true;
       case QEvent::FocusIn: tell(listeners.focus_changed, true); break;
       case QEvent::FocusOut: tell(listeners.focus_changed, false); break;
@@ -114,7 +105,7 @@ class listening_window final : public QQuickWindow {
 
 class window::parts {
  public:
-  explicit parts(display place) : qt(toolkit::share(place)), where(place) {}
+  explicit parts(display place) : qt(place), where(place) {}
   ~parts() {
     tasks.clear();
     view.listeners = {};
@@ -133,7 +124,7 @@ class window::parts {
     if (!full_screen) view.setGeometry(place);
   }
 
-  std::shared_ptr<toolkit> qt;
+  toolkit qt;
   display where;
   QQmlEngine engine;
   listening_window view;
@@ -148,9 +139,6 @@ class window::parts {
 window::window(std::string_view title, display where) : parts_(std::make_unique<parts>(where)) {
   QQmlEngine& engine = parts_->engine;
   engine.addImageProvider("drawing", new drawing_provider);
-  QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& raised) {
-    warnings += static_cast<int>(raised.size());
-  });
 
   listening_window& view = parts_->view;
   view.setTitle(to_qt(title));
@@ -181,7 +169,7 @@ int window::run() {
   QObject::connect(&frames, &QTimer::timeout, [&] {
     if (asked_to_end) {
       asked_to_end = 0;
-      return parts_->view.request_end();
+      return ask_to_end(parts_->view.listeners.end_signal);
     }
     parts_->tasks.step(static_cast<double>(clock.restart()) / 1000);
   });

@@ -23,10 +23,9 @@ enum class display { desktop, offscreen };
 struct window_listeners {
   std::function<void(bool has_focus)> focus_changed;
   std::function<void()> back_key;
-  /// The close button. Without a listener the program quits.
-  std::function<void()> close_requested;
-  /// SIGTERM or SIGINT. Without a listener they count as the close button.
-  std::function<void()> end_requested;
+  // Without a listener, these two end the program.
+  std::function<void()> close_button;
+  std::function<void()> end_signal;  ///< SIGTERM or SIGINT.
 };
 
 /// The program's one window, with the scene "scene/Scene.qml" in it and the clock that steps its
@@ -64,7 +63,7 @@ class window final : public application {
 /// The folder in which the system wants the program `name` to keep the user's data.
 std::filesystem::path default_data_folder(std::string_view name);
 
-/// How many warnings the scene's QML has raised in this run. A healthy run raises none.
+/// How many warnings Qt has raised in this run, those of the scene's QML among them.
 int scene_warnings();
 
 }  // namespace platform

@@ -62,9 +62,7 @@ node column_view::card(int id) const { return content_.try_find(cat("p", id)); }
 void column_view::showcrect() {
   const node view = content_.parent();
   view.show();
-  for (const node& child : content_.children()) {
-    if (!child.name().starts_with("actbt")) child.destroy();
-  }
+  remove_cards();
   for (const auto& [name, label, chosen] : activity_buttons) {
     const node button = content_.find(name);
     button.find("Text").set_text(af[label]);
@@ -73,7 +71,6 @@ void column_view::showcrect() {
   }
   c_.w.column.showcrect();
   refreshact();
-  refreshnowact();
   refreshjourney();
   view.scroll_to(node::top);
 }
@@ -150,6 +147,12 @@ void column_view::add_card(int id) const {
 
 void column_view::remove_card(int id) const {
   if (const node gone = card(id)) gone.destroy();
+}
+
+void column_view::remove_cards() const {
+  for (const node& child : content_.children()) {
+    if (!child.name().starts_with("actbt")) child.destroy();
+  }
 }
 
 void column_view::refreshpbtyang(int id) const {

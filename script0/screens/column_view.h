@@ -18,6 +18,7 @@ class column_view {
 
   void add_card(int id) const;
   void remove_card(int id) const;
+  void remove_cards() const;
   void refreshpbtface(int id) const;
   void refresh_divorce_button(int id) const;
   void refreshpbtyang(int id) const;

@@ -6,8 +6,9 @@
 
 namespace annals {
 
-/// Shows the chooser until a language is picked, and passes its number on. On the first run it is
-/// the title page, which can be left only by choosing.
-void show_language_chooser(const stage& scene, bool first_run, std::function<void(int)> chosen);
+/// Shows the chooser, whose buttons pass their language's number to `chosen`. On the first run it
+/// is the title page, and cannot be dismissed.
+void show_language_chooser(const stage& scene, bool can_be_dismissed,
+                           std::function<void(int)> chosen);
 
 }  // namespace annals

@@ -3,6 +3,7 @@
 #include "screens/face_camera.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
+#include "world/day.h"
 #include "world/faces.h"
 #include "world/simulation.h"
 
@@ -73,14 +74,8 @@ void player_panel::refreshlrectface() const {
                    c_.w.player.level_l());
 }
 
-std::string player_panel::redate() const {
-  const mydicint& ints = c_.w.ints;
-  return cat(af["date0"], ints[key::year], af["date1"], ints[key::month], af["date2"],
-             ints[key::day], af["date3"]);
-}
-
 void player_panel::refreshdate() const {
-  const std::string date = redate();
+  const std::string date = redate(c_.w);
   write("text0/Text", date);
   c_.scene.this1.find("info/content/datetext").set_text(date);
 }

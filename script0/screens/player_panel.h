@@ -26,7 +26,6 @@ class player_panel {
   void refreshskills() const;
 
  private:
-  std::string redate() const;
   void bind_upgrades() const;
   /// Asks whether to spend one yang, or says that she has none.
   void offer(const std::string& question, std::string funcname) const;

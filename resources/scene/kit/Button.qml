@@ -5,7 +5,7 @@ Clickable {
     id: button
 
     property bool primary: false
-    property color ink: primary ? Theme.onGold : Theme.text
+    property color ink: primary ? Theme.inkOnGold : Theme.text
     property string icon
     property alias size: caption.size
     property alias text: caption.text
@@ -30,7 +30,7 @@ Clickable {
         anchors.verticalCenter: parent.verticalCenter
         name: button.icon
         size: caption.size + 4
-        tint: button.primary ? Theme.onGold : Theme.gold
+        tint: button.primary ? Theme.inkOnGold : Theme.gold
     }
     Label {
         id: caption

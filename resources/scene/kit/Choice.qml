@@ -5,7 +5,7 @@ Button {
     property string animation: "Disabled"
 
     primary: animation === "Normal"
-    ink: primary ? Theme.onGold : Theme.dim
+    ink: primary ? Theme.inkOnGold : Theme.dim
     implicitWidth: 104
     implicitHeight: 38
 }

@@ -32,7 +32,7 @@ QtObject {
 
     readonly property color text: "#ece8da"
     readonly property color dim: "#a2bab4"
-    readonly property color onGold: "#20190c"
+    readonly property color inkOnGold: "#20190c"
     readonly property real disabledOpacity: 0.4
 
     readonly property string typeface: "LXGW WenKai"

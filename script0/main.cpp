@@ -1,0 +1,54 @@
+#include <iostream>
+
+#include "platform/core/options.h"
+#include "platform/network.h"
+#include "root.h"
+
+namespace {
+
+constexpr std::string_view program = "jade-annals";
+
+int play(const platform::command_line& options) {
+  const auto seed = options.number("--seed");
+  platform::disk_files folder(
+      options.text("--data").value_or(platform::default_data_folder(program)));
+  const platform::system_wall_clock clock;
+  platform::window window("Jade Annals");
+  platform::network network(options.text("--ca").value_or(""));
+  annals::root game({.window = window,
+                     .app = window,
+                     .folder = folder,
+                     .clock = clock,
+                     .network = {network, window.kind(), options.text("--server").value_or(""),
+                                 options.text("--fallback").value_or("")},
+                     .seed = seed ? *seed : platform::fresh_seed()});
+  game.start();
+  return window.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const platform::command_line options(
+      argc, argv,
+      {{"--version", "", "show the version"},
+       {"--data", "DIR", "keep the saves in DIR instead of the user's data folder"},
+       {"--seed", "N", "make chance repeatable"},
+       {"--server", "HOST[:PORT]", "the game server; without one the game is offline"},
+       {"--fallback", "HOST[:PORT]", "go on there in plain HTTP, login included, if TLS fails"},
+       {"--ca", "FILE", "trust the certificates in FILE too"}});
+  if (options.has("--help")) {
+    std::cout << "Usage: " << program << " [OPTION]...\n"
+              << "Guide one woman through a very long life of cultivation.\n\n"
+              << options.help();
+    return 0;
+  }
+  if (options.has("--version")) {
+    std::cout << program << ' ' << platform::version() << '\n';
+    return 0;
+  }
+  return play(options);
+} catch (const std::exception& error) {
+  std::cerr << program << ": " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window.h"
+#include "screens/game_view.h"
+#include "startup/lifecycle.h"
+#include "startup/online/online_services.h"
+#include "world/simulation.h"
+
+namespace annals {
+
+/// All that the game is given from outside. It must outlive the game.
+struct surroundings {
+  platform::window& window;
+  platform::application& app;
+  platform::files& folder;
+  const platform::wall_clock& clock;
+  connection network;
+  std::uint64_t seed = 0;
+};
+
+/// The whole game: makes its components, wires them to each other and to the window, and says what
+/// the actions that are run by name do.
+class root final : private server_link {
+ public:
+  /// Throws when a resource is missing or malformed, or a host's name is.
+  explicit root(const surroundings& given);
+  root(const root&) = delete;
+  ~root() override;
+
+  /// Asks for the language on the first run, and loads the saves on any other.
+  void start() { life_.start(); }
+
+  simulation& w() { return w_; }
+  lifecycle& life() { return life_; }
+  online_services& online() { return online_; }
+  game_view& view() { return view_; }
+
+ private:
+  void bind_actions();
+
+  void posterr(const std::string& report) override { online_.link.posterr(report); }
+  void getv1() override { online_.purse.getv1(); }
+
+  platform::window& window_;
+  platform::random_source dice_;
+  simulation w_{dice_};
+  action_table actions_;
+  platform::preferences preferences_;
+  identity identity_{preferences_};
+  lifecycle life_;
+  online_services online_;
+  game_view view_;
+};
+
+}  // namespace annals
