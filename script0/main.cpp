@@ -10,8 +10,10 @@ constexpr std::string_view program = "jade-annals";
 
 int play(const platform::command_line& options) {
   const auto seed = options.number("--seed");
-  platform::disk_files folder(
-      options.text("--data").value_or(platform::default_data_folder(program)));
+  const std::filesystem::path data =
+      options.text("--data").value_or(platform::default_data_folder(program));
+  platform::disk_files folder(data);
+  const platform::folder_lock one_game_at_a_time(data);
   const platform::system_wall_clock clock;
   platform::window window("Jade Annals");
   platform::network network(options.text("--ca").value_or(""));

@@ -62,7 +62,6 @@ node column_view::card(int id) const { return content_.try_find(cat("p", id)); }
 void column_view::showcrect() {
   const node view = content_.parent();
   view.show();
-  remove_cards();
   for (const auto& [name, label, chosen] : activity_buttons) {
     const node button = content_.find(name);
     button.find("Text").set_text(af[label]);
@@ -70,7 +69,6 @@ void column_view::showcrect() {
     if (chosen != activity::rest) bind_choice(button, chosen);
   }
   c_.w.column.showcrect();
-  refreshact();
   refreshjourney();
   view.scroll_to(node::top);
 }
