@@ -1,0 +1,71 @@
+#include "support/world_fixture.h"
+
+namespace annals {
+namespace {
+
+struct personjson : world_fixture {
+  person loaded(const std::string& text) {
+    person p(w);
+    p.load(reader.parse(text));
+    return p;
+  }
+
+  platform::json::reader reader;
+};
+
+TEST_F(personjson, of_a_fresh_person_is_exact) {
+  EXPECT_EQ(
+      person(w).save(),
+      R"({"oc":false,"namel":0,"namef":0,"id":0,"_d":true,"_li":true,"_le":false,"cc":0,)"
+      R"("_fly":false,"_onstar":false,"act1day":10,"sday":0,"slove":1e-06,"slust":1e-07,"bday":0,)"
+      R"("bdayl":3600,"dlove":0,"dlust":0,"_age":0,"_agedrug":0,"birthm":1,"birthd":1,"_fu":0,)"
+      R"("_lg":0,"lgs":[false,false,false,false,false,false,false,false],"_job":0,"_fami":0,)"
+      R"("_exp":0,"type":0,"_exp1":0,"_ftype":0,"_level_l":0,"_level_s":0,)"
+      R"("dans":[0,0,0,0,0,0,0,0,0,0,0,0],"rs":[0,0,0,0,0,0,0,0],"gs":[0,0,0,0,0,0,0,0],"_ab":0,)"
+      R"("_atk":0,"lvups":100,"lvupd":0,"exps":0,"desire":1,"atkmax":0,"_dan":0,"_yang":true,)"
+      R"("act1":0,"_feel":0,"_love":0,"_lust":0,"ma":-1,"fa":-1,"mo":-1,"par":-1,"par0":-1,)"
+      R"("en0":-1,"_cds":[],"_apps":[],"_frs":[],"_frs1":[],"_refrs":[],"_ens":[],"_flags":[],)"
+      R"("_tags":[],"_evtime":0,"evnum":-1,"_expsx":1,"lvuptime":0})");
+}
+
+TEST_F(personjson, reads_back_the_same_with_its_sets_in_order) {
+  person& p = add_man(sect::swords, {3, 2});
+  p.set_love(33.3f);
+  p.addtag(trait::beloved);
+  p.addtag(trait::clever);
+  p.addflag(flag::hunted);
+  for (const int id : {7, the_player, 3}) p.ens.insert(id);
+  p.frs1.insert(4);
+  p.rs[2] = 5;
+
+  const person copy = loaded(p.save());
+  EXPECT_EQ(copy.save(), p.save());
+  EXPECT_THAT(std::vector(copy.ens.begin(), copy.ens.end()), ElementsAre(7, the_player, 3));
+  EXPECT_TRUE(copy.has(trait::beloved));
+  EXPECT_EQ(copy.standing(), (level{3, 2}));
+  EXPECT_FALSE(copy.oc);
+}
+
+TEST_F(personjson, refuses_what_would_break_the_rules_but_not_what_they_mend) {
+  for (const char* damaged :
+       {R"({"dans":[1,2]})", R"({"_level_l":10})", R"({"_level_l":2,"_level_s":4})", R"({"_lg":8})",
+        R"({"_ftype":3})", R"({"_tags":[32]})", R"({"id":-1})", R"({"_age":"old"})", "[]"}) {
+    EXPECT_THROW(loaded(damaged), std::exception) << damaged;
+  }
+  EXPECT_EQ(loaded(R"({"_fami":77,"_job":9,"unknown":1,"_age":5})").age, 5);
+}
+
+TEST_F(personjson, is_due_again_after_any_change_to_the_dead) {
+  person& late = add_woman();
+  person& mourner = add_man();
+  mourner.setfriends(late.id);
+  late.set_live(false);
+  late.oc = false;
+  w.checklive(late.id);
+  EXPECT_FALSE(late.oc);
+  mourner.blankfrs();
+  EXPECT_TRUE(late.oc);
+}
+
+}  // namespace
+}  // namespace annals
