@@ -19,7 +19,8 @@ bool holds(condition test, historyrecord items, const simulation& w) {
     case condition::never: break;
     case condition::names_an_apprentice: return w.persons[element(items, 5)].ma == the_player;
     case condition::master_is_player: return element(items, 6) == the_player;
-    case condition::about_the_pet: return spirit{element(items, 3)} != spirit::sword_soul;
+    case condition::about_the_pet:  // The sword soul's record has no argument at all.
+      return items.size() > record_head && spirit{element(items, 3)} != spirit::sword_soul;
   }
   return false;
 }
