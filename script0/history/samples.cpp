@@ -95,6 +95,11 @@ choices choices_for(const part& what, const simulation& w) {
   }
 }
 
+bool has_title_at(const pattern& parts, int element) {
+  return std::ranges::any_of(
+      parts, [=](const part& what) { return what.shows == slot::title && what.first == element; });
+}
+
 void write(std::vector<int>& record, const part& what, const choice& values) {
   record.at(what.first) = values.first;
   if (values.second) record.at(what.second) = *values.second;
@@ -119,11 +124,12 @@ std::vector<std::vector<int>> sample_records(event type, const simulation& w) {
   const pattern& parts = templates().at(type).usual;
   std::vector<int> typical{0, sample_year, static_cast<int>(type)};
   typical.resize(longest_record);
-  // Backwards, so that a title has the last word on a sect that the line names again.
-  for (auto what = parts.rbegin(); what != parts.rend(); ++what) {
-    const choices all = choices_for(*what, w);
-    if (!all.empty())
-      write(typical, *what, all[(static_cast<int>(type) + what->first) % all.size()]);
+  for (const part& what : parts) {
+    // A sect that the line names twice keeps to the choice that came with a rank.
+    if (what.shows == slot::coded_text && has_title_at(parts, what.first)) continue;
+    const choices all = choices_for(what, w);
+    if (all.empty()) continue;
+    write(typical, what, all[(static_cast<int>(type) + what.first) % all.size()]);
   }
 
   std::vector<std::vector<int>> records{typical};

@@ -1,5 +1,6 @@
 // annals-text: shows chronicle records as the game would word them, for proofreading.
 
+#include <filesystem>
 #include <iostream>
 
 #include "history/history.h"
@@ -7,11 +8,25 @@
 #include "history/templates.h"
 #include "platform/core/json.h"
 #include "platform/core/options.h"
+#include "startup/identity.h"
+#include "startup/saves/save_reader.h"
 #include "tables/texts.h"
 #include "world/simulation.h"
 
 namespace annals {
 namespace {
+
+/// Reads the current save and changes no file, so the game may be running meanwhile.
+void read_saved_world(simulation& w, const std::string& path) {
+  if (!std::filesystem::is_directory(path)) throw std::runtime_error(path + " is not a folder");
+  platform::disk_files folder(path);
+  if (!generations(folder).present(generation::current)) {
+    throw std::runtime_error(path + " holds no save");
+  }
+  platform::preferences store(folder);
+  save_reader reader(w, folder, identity(store).uuid(), generation::current);
+  for (int step = 0; step < save_reader::step_count; ++step) reader.run(step);
+}
 
 /// The pieces of the record that `line` spells as a JSON array of ints. Any other text is a record
 /// that gives no line, so that the output always matches the input line for line.
@@ -46,6 +61,7 @@ int run(int argc, char** argv) {
   const platform::command_line options(
       argc, argv,
       {{"--lan", "N", "the language: 0 Chinese (the default), 1 English"},
+       {"--data", "DIR", "take people and names from the save in DIR, not from a sample world"},
        {"--all", "", "print a sample line of every event type, and read nothing"}});
   if (options.has("--help")) {
     std::cout << "Reads one record a line, such as [0,12,3,5], and prints its pieces or null.\n"
@@ -56,7 +72,11 @@ int run(int argc, char** argv) {
   dns::init(static_cast<int>(options.number("--lan", dns::english).value_or(dns::chinese)));
   platform::random_source dice(1);
   simulation w(dice);
-  history::cast_sample_world(w);
+  if (const auto path = options.text("--data")) {
+    read_saved_world(w, *path);
+  } else {
+    history::cast_sample_world(w);
+  }
 
   if (options.has("--all")) return print_every_type(w) ? 0 : 1;
   for (std::string line; std::getline(std::cin, line);) {
