@@ -99,7 +99,7 @@ class Plate:
 
 
 class Sprite(Plate):
-    """The plate that the game tints, and the plates `under` and `over` it that keep their colours."""
+    """The plate that the game tints, with plates `under` and `over` it that keep their colours."""
 
     def __init__(self, atlas, name, mount):
         super().__init__(self)
@@ -122,7 +122,7 @@ class Sprite(Plate):
 
 
 def style(*steps):
-    """A painter made of others. A step is a painter, or a tuple of one and its further arguments."""
+    """A painter made of others. A step is a painter, or a tuple of one and its arguments."""
 
     def paint(plate):
         for step in steps:

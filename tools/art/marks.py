@@ -9,7 +9,7 @@ BROW = 150j
 RED = "#d22c44"
 DROP = symmetric(curve("0,5 3,1.5 0,-7"))
 
-# Per realm: the size of the middle petal, and the pairs beside it as (degrees from upright, length).
+# Per realm: the size of the middle petal, and the pairs beside it as (lean in degrees, length).
 REALMS = [
     (0.6, ()),
     (1, ()),

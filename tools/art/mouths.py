@@ -67,7 +67,7 @@ GIRL = Mouth(19, 2.4, full=0.85, strength=0.4)
 
 
 def _across(mouth, y, heights):
-    """A line from corner to corner; `heights` run from the middle outward, as (x fraction, drop)."""
+    """A line from corner to corner; `heights` run outward from the middle, as (share, drop)."""
 
     def point(x, drop):
         lift = mouth.smile * x * x + max(0, mouth.smirk * x) * abs(x)
