@@ -96,4 +96,10 @@ float randomaddlove(simulation& w, person& p, float min, float max) {
 
 void addeventlove(simulation& w, person& p) { randomaddlove(w, p, 0, usual_love(p.fami())); }
 
+void earn_gratitude(simulation& w, person& p, int least, int most) {
+  const bool keeps_vows = p.fami() == sect::monks && p.ftype() != disposition::devoted;
+  p.set_ftype(keeps_vows ? disposition::plain : disposition::devoted);
+  p.shift_love(keeps_vows ? w.integer(0, 40) : w.integer(least, most + 1));
+}
+
 }  // namespace annals

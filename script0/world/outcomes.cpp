@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/companion_events.h"
 #include "world/generation.h"
 #include "world/marriage.h"
 #include "world/simulation.h"
@@ -38,14 +39,6 @@ constexpr int hardy_realm = 6;
 void answer_with_mood(simulation& w, person& p, float mood, const entry& told) {
   p.add_feel(mood);
   w.record(told, {world, own(p)});
-}
-
-/// Help wins a heart, by a love of `least` to `most`. A monk's is slower, unless it is hers
-/// already.
-void earn_gratitude(simulation& w, person& p, int least, int most) {
-  const bool keeps_vows = p.fami() == sect::monks && p.ftype() != disposition::devoted;
-  p.set_ftype(keeps_vows ? disposition::plain : disposition::devoted);
-  p.shift_love(keeps_vows ? w.integer(0, 40) : w.integer(least, most + 1));
 }
 
 // ---- Proposals ----
@@ -117,7 +110,7 @@ person& find_rescuer(simulation& w, const person& p) {
       return w.persons[id];
     }
   }
-  const sect fami{w.truncated(1, 8.99f)};
+  const sect fami = random_orthodox_sect(w);
   return creatpersonwithm(w, {.sex = sex_code::female,
                               .fami = fami == sect::monks ? sect::houses : fami,
                               .realm = std::min(p.level_l(), hardy_realm - 1)});

@@ -167,6 +167,17 @@ TEST_F(companion_events, introduces_the_family_first_and_ever_more_rarely) {
   EXPECT_THAT(own_records(mother), IsEmpty());
 }
 
+TEST_F(companion_events, the_head_of_the_swords_presents_their_saint) {
+  person &head = add_woman(sect::swords), &saint = add_man(sect::swords);
+  head.job = rank::leader;
+  saint.set_d(false);
+  w.ints.set(key::paragon[sect::swords], saint.id);
+  script({miss, miss, hit, hit});
+  act1event(w, head);
+  EXPECT_THAT(own_records(saint),
+              ElementsAre(rec(event::sword_saint_introduced, head.titled(), saint.titled())));
+}
+
 TEST_F(companion_events, a_prize_from_the_last_realm_is_of_the_top_grade) {
   person& p = add_woman(sect::forge, {last_realm, 0});
   p.set_love(75);

@@ -53,8 +53,14 @@ TEST_F(journeys, lead_to_the_predestined_until_none_is_left) {
   person& lover = add_man();
   lover.set_d(false);
   lover.addflag(flag::predestined);
-  w.ints.set(key::prelovers, 2);
+  person& twin = add_man();
+  twin.set_d(false);
+  twin.addflag(flag::predestined);
+  twin.addflag(flag::reborn_twin);
+  w.ints.set(key::prelovers, 3);
   arrive({0.04f});
+  arrive({0.04f});
+  EXPECT_THAT(own_types(twin), ElementsAre(event::past_life_lover_met));
   EXPECT_THAT(own_records(lover), ElementsAre(rec(event::predestined_lover_met, lover.titled())));
   EXPECT_EQ(w.ints[key::prelovers], 1);
 
@@ -99,6 +105,15 @@ TEST(encounters, that_need_her_answer_are_queued_untold) {
     EXPECT_EQ(t.w.persons[waiting.arguments().back()].adult(), asked != question::event60);
     EXPECT_THAT(t.world_records(), IsEmpty());
   }
+}
+
+TEST_F(journeys, the_luckiest_is_spent_with_the_sword_soul_or_else_the_pet) {
+  for (const flag_key awake : {key::petsoul, key::swordsoul}) {
+    w.flags.set(awake, true);
+    arrive({miss, miss});
+  }
+  EXPECT_THAT(world_types(),
+              ElementsAre(event::travelled_with_pet, event::travelled_with_sword_soul));
 }
 
 TEST_F(journeys, a_rescue_ends_an_enmity) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "world/companion_events.h"
 #include "world/encounters/road.h"
 #include "world/generation.h"
 #include "world/simulation.h"
@@ -41,13 +42,6 @@ person_order suitors_standing(simulation& w, sect fami, int realm) {
   return {.fami = fami, .job = rank::leader, .realm = last_realm};
 }
 
-/// A monk who has not yet given his heart keeps it.
-void lose_heart(simulation& w, person& p) {
-  const bool holds_back = p.fami() == sect::monks && p.ftype() != disposition::devoted;
-  p.set_ftype(holds_back ? disposition::plain : disposition::devoted);
-  p.shift_love(holds_back ? feeling(w, 0, 39) : feeling(w, 20, 84));
-}
-
 /// A woman who longs for him in vain, and is no match for the player.
 person& charm_caster(simulation& w, const person& p) {
   const int realm = w.player.level_l();
@@ -62,7 +56,7 @@ person& charm_caster(simulation& w, const person& p) {
 }
 
 void swept_into_meditation(simulation& w, person& p) {
-  lose_heart(w, p);
+  earn_gratitude(w, p, 20, 84);
   w.addhistory({event::swept_into_meditation, p.titled()});
   p.addhistory({event::swept_into_meditation_own});
   p.lostyang();
@@ -72,7 +66,7 @@ void saved_from_a_charm(simulation& w, person& p) {
   person& caster = charm_caster(w, p);
   caster.setfriends(p.id);
   p.addens(caster.id);
-  lose_heart(w, p);
+  earn_gratitude(w, p, 20, 84);
   w.record({event::saved_from_a_love_charm, caster.titled(), p.titled()},
            {world, own(p), own(caster)});
   p.lostyang();
