@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include "platform/core/resources.h"
 
@@ -39,6 +41,18 @@ QImage as_image(picture& pixels) {
 QImage as_image(const picture& pixels) {
   return {reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
           pixel_format};
+}
+
+/// Qt shares out every fill among the threads of its pool, which for hundreds of thin strands
+/// costs far more than it saves. It does not when it is called from that pool, so `work` runs there
+/// while the caller waits.
+void without_parallel_fills(const std::function<void()>& work) {
+  QSemaphore done;
+  QThreadPool::globalInstance()->start([&] {
+    work();
+    done.release();
+  });
+  done.acquire();
 }
 
 /// One premultiplied pixel over another, two channels at a time.
@@ -97,11 +111,11 @@ sprite_atlas::plate sprite_atlas::rasterize(std::string_view group) const {
   QSvgRenderer renderer(QByteArray::fromStdString(document_of(group)));
   if (!renderer.isValid()) throw std::runtime_error("a sprite is not valid SVG");
   picture sheet = blank_picture(size_, size_);
-  {
+  without_parallel_fills([&] {
     QImage image = as_image(sheet);
     QPainter painter(&image);
     renderer.render(&painter);
-  }
+  });
 
   plate result;
   const auto begin = sheet.pixels.begin(), end = sheet.pixels.end();
