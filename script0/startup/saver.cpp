@@ -30,6 +30,7 @@ save_result saver::qsavegame() {
 platform::task saver::savegame1() {
   if (c_.stage == run_stage::loading) co_return;
   const int notice = ++notice_;
+  asked_before_notice_ = c_.w.questions.times_asked();
   c_.view->show_notice(dns::af["waitsave"], {});
   co_await platform::frame();
 
@@ -99,10 +100,18 @@ void saver::saveerr(const std::exception& cause) {
 void saver::end_notice(int notice) {
   if (notice != notice_) return;
   cancel_notice();
-  // An open question or the creation screen opens the gate itself, when its time has come.
-  if (c_.stage != run_stage::creating && !c_.w.questions.awaits_answer())
-    c_.w.days.set_onloop(true);
+  // These two open the gate themselves, when their time has come.
+  if (c_.stage != run_stage::creating && !question_is_up()) c_.w.days.set_onloop(true);
   c_.view->hide_notice();
+}
+
+// The lifespan question goes on waiting after a no. If it was asked before the player saved, its
+// dialog has been closed, and the days may go on.
+bool saver::question_is_up() const {
+  const question_queue& questions = c_.w.questions;
+  const bool declined =
+      c_.w.flags[key::ondayevent] && questions.times_asked() == asked_before_notice_;
+  return questions.awaits_answer() && !declined;
 }
 
 }  // namespace annals

@@ -31,12 +31,14 @@ class saver {
   void finish(int days_to_next);
   void saveerr(const std::exception& cause);
   void end_notice(int notice);
+  bool question_is_up() const;
 
   startup_context& c_;
   bool onsave_ = false;
   bool gate_was_open_ = false;
   int saves_made_ = 0;
   int notice_ = 0;  ///< The number of the notice that is up; earlier ones have no say.
+  int asked_before_notice_ = 0;
 };
 
 }  // namespace annals

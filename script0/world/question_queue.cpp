@@ -150,7 +150,7 @@ bool question_queue::ask_about_a_person(const dayevententry& waiting) {
     return false;
   }
   w_.days.set_onloop(false);
-  open_ = asking::about_a_person;
+  open(asking::about_a_person);
   w_.screen().showaskwhitname(wording(w_, waiting.name, named),
                               {"doevent", outcome_of(form.yes, waiting)}, {"doevent", no});
   return true;
@@ -159,7 +159,7 @@ bool question_queue::ask_about_a_person(const dayevententry& waiting) {
 void question_queue::job1dead() {
   w_.days.set_onloop(false);
   w_.flags.set(key::ondayevent, true);
-  open_ = asking::about_lifespan;
+  open(asking::about_lifespan);
 
   // With her lifespan spent, a no leaves the world standing. If a breakthrough has lengthened it
   // since this morning, she lives on whatever she answers.

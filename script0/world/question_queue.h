@@ -27,6 +27,8 @@ class question_queue {
 
   /// Whether a question has been asked and the queue has not gone on since.
   bool awaits_answer() const { return open_ != asking::nothing; }
+  /// How many questions have been put to the player in this run.
+  int times_asked() const { return times_asked_; }
   void clear();
 
   std::deque<dayevententry> events;
@@ -38,9 +40,11 @@ class question_queue {
   bool take_next();
   bool ask_about_a_person(const dayevententry& waiting);
   void job1dead();
+  void open(asking kind) { open_ = kind, ++times_asked_; }
 
   simulation& w_;
   asking open_ = asking::nothing;
+  int times_asked_ = 0;
 };
 
 }  // namespace annals

@@ -1,0 +1,281 @@
+#include <functional>
+
+#include "startup/saves/record_file.h"
+#include "support/saved_world.h"
+#include "tables/lists.h"
+#include "tables/scramble.h"
+
+namespace annals {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using numbers = std::vector<int>;
+
+std::vector<numbers> records_in(std::string_view text) {
+  std::vector<numbers> all;
+  record_file::read(text,
+                    [&](historyrecord record) { all.emplace_back(record.begin(), record.end()); });
+  return all;
+}
+
+TEST(record_file, is_a_run_of_json_strings_each_with_its_comma) {
+  std::string text;
+  for (const numbers& record : {numbers{1, 2, 3}, {4, -5}, {6}}) record_file::write(text, record);
+  EXPECT_EQ(text, R"("{\"re\":[1,2,3]}","{\"re\":[4,-5]}","{\"re\":[6]}",)");
+  EXPECT_THAT(records_in(text), ElementsAre(numbers{1, 2, 3}, numbers{4, -5}, numbers{6}));
+  EXPECT_THAT(records_in(""), IsEmpty());
+  EXPECT_THAT(records_in(","), IsEmpty());
+  EXPECT_THAT(records_in(R"("{\"re\":[1]}", "{ \"re\": [2, 3] }","{\"re\":[]}",)"),
+              ElementsAre(numbers{1}, numbers{2, 3}, numbers{}));
+  EXPECT_ANY_THROW(records_in(R"("{\"re\":[2147483648]}",)"));
+
+  for (std::size_t length = 2; length < text.size(); ++length) {
+    const std::string cut = text.substr(0, length);
+    if (!cut.ends_with("\",")) {
+      EXPECT_ANY_THROW(records_in(cut)) << cut;
+    }
+  }
+}
+
+struct save_files : ::testing::Test {
+  captured_log log;
+  three_generations saved;
+
+  /// The report of the step at which the current generation fails, or "loads".
+  static std::string verdict_on(const disk_image& image) {
+    saved_world game(image);
+    save_reader reading = game.saves.reader(generation::current);
+    try {
+      for (int step = 0; step < save_reader::step_count; ++step) reading.run(step);
+    } catch (const save_error& error) {
+      return error.report;
+    }
+    return "loads";
+  }
+
+  disk_image with(const std::string& stem, const std::optional<std::string>& text) const {
+    disk_image image = saved.image;
+    text ? void(image[stem + ".sa"] = *text) : void(image.erase(stem + ".sa"));
+    return image;
+  }
+
+  disk_image with_replaced(const std::string& stem, std::string_view from,
+                           std::string_view to) const {
+    std::string text = saved.image.at(stem + ".sa");
+    return with(stem, text.replace(text.find(from), from.size(), to));
+  }
+
+  /// The files after the world was changed and saved.
+  disk_image saved_after(const std::function<void(simulation&)>& change) const {
+    saved_world game(saved.image);
+    game.saves.load();
+    change(game.w);
+    game.save();
+    return game.disk.all();
+  }
+};
+
+TEST_F(save_files, have_their_names_and_forms) {
+  saved_world game(saved.image);
+  ASSERT_TRUE(game.saves.load());
+  const auto unscrambled = [&](const char* name) {
+    return dns::DecryptDES(saved.image.at(name), test_uuid);
+  };
+  EXPECT_EQ(saved.image.size(), 3 * 16 + new_install.size());
+  EXPECT_EQ(unscrambled("ints_key.sa"), game.w.ints.keytojson());
+  EXPECT_EQ(unscrambled("sf_value_backup1.sa"), R"({"re":[1,1,1,2]})");
+  EXPECT_EQ(game.w.helps[key::time], test_time);
+  EXPECT_EQ(saved.image.at("lovers.sa"), list_to_json(game.w.lovers));
+  EXPECT_EQ(saved.image.at("log_value_backup.sa"), R"("{\"re\":[0,2,80]}","{\"re\":[0,3,80]}",)");
+  EXPECT_THAT(saved.image.at("persons_value.sa"),
+              StartsWith(R"({"re":["{\"oc\":false,\"namel\":)"));
+  for (const std::string stem : {"log_value", "persons_face", "persons_log"}) {
+    EXPECT_THAT(saved.image.at(stem + ".sa"), StartsWith(saved.image.at(stem + "_backup.sa")));
+  }
+
+  game.save();
+  EXPECT_EQ(generation_in(game.disk.all(), generation::current),
+            generation_in(saved.image, generation::current));
+}
+
+TEST_F(save_files, give_back_a_long_played_world) {
+  const int errors = platform::swallowed_errors();
+  saved_world game;
+  make_world(game.w);
+  game.w.player.set_agedrug(10);
+  for (int decade = 0; decade < 8; ++decade) {
+    game.w.days.catch_up(3650);
+    game.save();
+  }
+  saved_world later(game.disk.all());
+  ASSERT_TRUE(later.saves.load());
+
+  const simulation &before = game.w, &after = later.w;
+  ASSERT_GT(before.persons.size(), 30);
+  ASSERT_EQ(after.persons.size(), before.persons.size());
+  for (const person& p : before.persons) {
+    EXPECT_EQ(after.persons[p.id].save(), p.save());
+    EXPECT_TRUE(after.persons[p.id].history == p.history) << p.id;
+    EXPECT_TRUE(after.personsface[p.id] == before.personsface[p.id]) << p.id;
+    EXPECT_FALSE(after.persons[p.id].oc);
+  }
+  EXPECT_TRUE(after.chronicle.historylistall == before.chronicle.historylistall);
+  EXPECT_EQ(after.ints.valuetojson(), before.ints.valuetojson());
+  EXPECT_EQ(after.floats.valuetojson(), before.floats.valuetojson());
+  EXPECT_EQ(later.state(), game.state());
+  EXPECT_EQ(platform::swallowed_errors(), errors);
+}
+
+TEST_F(save_files, have_a_checksum_that_sees_every_part_but_the_time) {
+  const std::function<void(simulation&)> changes[] = {
+      [](simulation& w) { w.ints.add(key::day, 1); },
+      [](simulation& w) { w.floats.add(key::exp, 1); },
+      [](simulation& w) { w.flags.set(key::pet, true); },
+      [](simulation& w) { w.helps.set(key::name, "Wen"); },
+      [](simulation& w) { w.sf.set(setting::lan, 1); },
+      [](simulation& w) { w.ens.insert(1); },
+      [](simulation& w) { w.lovers.insert(1); },
+      [](simulation& w) { ++w.persons[2].age; },
+      [](simulation& w) { w.persons[2].addhistory({event::life_began}); },
+      [](simulation& w) { w.addhistory({event::life_began}); },
+      [](simulation& w) { w.personsface.savenewface({.id = 2}); },
+  };
+  std::set<std::optional<std::string>> states{saved.newest};
+  for (const auto& change : changes) states.insert(state_in(saved_after(change)));
+  EXPECT_EQ(states.size(), std::size(changes) + 1);
+
+  saved_world game(saved.image);
+  game.saves.load();
+  game.saves.save("2040-01-01T00:00:00+00:00");
+  EXPECT_EQ(game.state(), saved.newest);
+}
+
+TEST_F(save_files, that_are_damaged_are_accepted_or_fall_back) {
+  struct row {
+    std::string stem, missing, empty, garbled;
+  };
+  std::vector<row> rows{
+      {"ens", "ens_", "ens_", "ens_"},           {"lovers", "lovers_", "lovers_", "lovers_"},
+      {"log_value", "loads", "loads", "logv_"},  {"persons_value", "pv_", "pv_", "pv_"},
+      {"persons_face", "pf_", "loaderr", "pf_"}, {"persons_log", "loads", "loads", "plog_"}};
+  for (const std::string map : {"ints", "floats", "flags", "helps", "sf"}) {
+    rows.push_back({map + "_key", map == "ints" ? "" : map, map + "0", map});
+    rows.push_back({map + "_value", map, map + "0", map});
+  }
+
+  platform::random_source noise(3);
+  for (const auto& [stem, missing, empty, garbled] : rows) {
+    const auto expect = [&, stem = stem](const std::optional<std::string>& text,
+                                         std::string report) {
+      SCOPED_TRACE(stem + ": " + text.value_or("deleted").substr(0, 40));
+      const disk_image image = with(stem, text);
+      const std::string verdict = verdict_on(image);
+      // A garbled map fails in the unscrambling or, with luck, only in the parsing.
+      const bool open_ended = report.ends_with('_') || (text && !text->empty());
+      EXPECT_EQ(open_ended ? verdict.substr(0, report.size()) : verdict, report);
+      EXPECT_EQ(state_in(image) == saved.previous, report != "loads");
+    };
+    const std::string whole = saved.image.at(stem + ".sa");
+    std::string noisy = whole;
+    for (char& byte : noisy) byte = static_cast<char>(noise.integer(0, 256));
+    expect(std::nullopt, missing);
+    expect("", empty);
+    expect(noisy, garbled);
+    for (const std::size_t lost : {1, 5, 12}) expect(whole.substr(0, whole.size() - lost), garbled);
+  }
+}
+
+TEST_F(save_files, with_a_few_bytes_changed_never_do_worse_than_fall_back) {
+  platform::random_source noise(5);
+  constexpr std::string_view plausible = "0123456789-,[]\"\\e.";
+  for (int round = 0; round < 400; ++round) {
+    const std::string stem(save_stems[noise.integer(0, save_stems.size())]);
+    std::string text = saved.image.at(stem + ".sa");
+    const int at = noise.integer(0, static_cast<int>(text.size()));
+    text[at] = plausible[noise.integer(0, plausible.size())];
+    saved_world game(with(stem, text));
+    ASSERT_TRUE(game.saves.load()) << stem << " at " << at;
+    const std::string state = game.save();
+    ASSERT_EQ(state_in(game.disk.all()), state) << stem << " at " << at;
+  }
+}
+
+TEST_F(save_files, that_the_game_could_not_have_written_fail) {
+  const std::pair<disk_image, std::string> cases[] = {
+      {saved_after([](simulation& w) { w.ints.set(key::month, 13); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::level_l, 10); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::level_s, -1); }), "ints"},
+      {saved_after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
+      {saved_after([](simulation& w) { w.sf.set(setting::savetime, -1); }), "sf"},
+      {saved_after([](simulation& w) { w.lovers.insert(999); }), "loaderr"},
+      {with("flags_value", dns::EncryptDES(R"({"re":[true]})", test_uuid)), "flags1"},
+      {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":4,)"), "pv_"},
+      {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":2000000000,)"), "pv_"},
+      {with_replaced("persons_value", R"(\"dans\":[)", R"(\"dans\":[0,)"), "pv_"},
+      {with_replaced("persons_value", R"(\"_level_l\":8)", R"(\"_level_l\":80)"), "pv_"},
+      {with("persons_value", R"({"re":[]})"), "pv_"},
+      {with_replaced("persons_face", "[0,", "[0,0,"), "pf_"},
+      {with_replaced("persons_face", "[0,", "[2000000000,"), "loaderr"},
+      {with("persons_log", R"("{\"re\":[]}",)"), "plog_"},
+  };
+  for (const auto& [image, report] : cases) EXPECT_THAT(verdict_on(image), StartsWith(report));
+}
+
+TEST_F(save_files, may_hold_a_face_twice_and_records_of_nobody) {
+  disk_image image = saved.image;
+  const facerecord later{.id = 1, .eye = 5};
+  record_file::write(image["persons_face.sa"], later.to_numbers());
+  record_file::write(image["persons_log.sa"], numbers{999, 1, 80});
+  image["log_value.sa"] = ",";
+
+  saved_world game(image);
+  ASSERT_TRUE(game.saves.load());
+  EXPECT_TRUE(game.w.personsface[1] == later);
+  EXPECT_TRUE(game.w.chronicle.historylistall.empty());
+
+  // Appending to that lone comma would make the file unreadable.
+  game.move_on();
+  const std::string state = game.save();
+  EXPECT_EQ(state_in(game.disk.all()), state);
+}
+
+TEST_F(save_files, that_load_become_the_current_and_the_last_loaded) {
+  disk_image image = with("ens", "");
+  for (const generation read : {generation::backup, generation::last_loaded}) {
+    saved_world game(image);
+    ASSERT_TRUE(game.saves.load());
+    EXPECT_EQ(generation_in(game.disk.all(), generation::current), generation_in(image, read));
+    EXPECT_EQ(generation_in(game.disk.all(), generation::last_loaded), generation_in(image, read));
+    image[file_name("ens", read)] = "";
+  }
+
+  saved_world game(image);
+  EXPECT_FALSE(game.saves.load());
+  EXPECT_TRUE(game.saves.has_files());
+  EXPECT_EQ(game.disk.all(), image);
+  EXPECT_EQ(game.w.persons.size(), 0);
+}
+
+TEST_F(save_files, that_are_damaged_during_play_are_written_anew_and_not_backed_up) {
+  saved_world game(saved.image);
+  game.saves.load();
+  game.disk.write("persons_log.sa", "");
+  game.move_on();
+  const std::string state = game.save();
+  EXPECT_EQ(state_in(game.disk.all()), state);
+  EXPECT_EQ(generation_in(game.disk.all(), generation::backup),
+            generation_in(saved.image, generation::backup));
+}
+
+TEST(generations, a_copy_has_exactly_the_files_of_its_source) {
+  platform::memory_files disk(
+      {{"ints_key.sa", "k"}, {"ints_value.sa", "v"}, {"ens_backup.sa", "e"}});
+  generations(disk).copysavewithname(generation::current, generation::backup);
+  EXPECT_EQ(generation_in(disk.all(), generation::backup),
+            (disk_image{{"ints_key", "k"}, {"ints_value", "v"}}));
+}
+
+}  // namespace
+}  // namespace annals
