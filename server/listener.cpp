@@ -53,6 +53,14 @@ class bounded_stream final : public httplib::Stream {
     return written > 0 ? written : -1;
   }
 
+  /// Throws away the rest of an overlong request. Hanging up on a sender would lose it the reply.
+  void discard_excess() {
+    if (longest_request - allowance_ < longest_form) return;
+    char excess[4096];
+    while (clock::now() < deadline_ && recv(socket_, excess, sizeof excess, 0) > 0) {
+    }
+  }
+
   bool is_readable() const override { return allowance_ > 0 && clock::now() < deadline_; }
   bool is_writable() const override { return true; }
   socket_t socket() const override { return socket_; }
@@ -122,7 +130,11 @@ class listener::http_server final : public httplib::Server {
   bool process_and_close_socket(socket_t socket) override {
     bounded_stream stream(socket, tls_.get());
     bool closed = false;
-    return process_request(stream, /*close_connection=*/true, closed, nullptr);
+    // Asking for a range could have a purchase made and its receipt refused.
+    const auto whole_replies = [](httplib::Request& request) { request.ranges.clear(); };
+    const bool answered = process_request(stream, /*close_connection=*/true, closed, whole_replies);
+    stream.discard_excess();
+    return answered;
   }
 
   tls_context tls_;

@@ -1,0 +1,146 @@
+#include "server/scripts.h"
+
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/files.h"
+#include "support/temp_folder.h"
+
+namespace annals::server {
+namespace {
+
+using platform::cat;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
+const std::string other_install = "uuid=99999999-2222-4333-8444-555555555555";
+const std::string hash = "0cc175b9c0f1b6a831c399e269772661";
+const std::string login = "&username=lian%40example.org&pw=" + hash;
+const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
+
+struct scripts : ::testing::Test {
+  answer ask(std::string_view script, const std::string& body) {
+    return run_script(*books, cat("/kvd/", script, ".php"), body);
+  }
+  std::string post(std::string_view script, const std::string& body) {
+    const answer given = ask(script, body);
+    EXPECT_EQ(given.status, status::ok) << given.text;
+    return given.text;
+  }
+  /// Looks into the books as an operator would.
+  std::vector<std::string> query(const char* sql) {
+    return database(folder.path / "annals.db", "").run(sql).columns;
+  }
+
+  platform::temp_folder folder;
+  std::optional<ledger> books{std::in_place, folder.path, 30};
+};
+
+TEST_F(scripts, pass_the_wallet_to_the_account_and_keep_it_over_a_restart) {
+  post("buydrug", install + "&data=0");
+  EXPECT_EQ(post("signup", install + login), "13");
+  books.emplace(folder.path, 5);
+
+  EXPECT_EQ(post("signin", other_install + login), R"({"fish":27,"drug0":1,"drug1":0})");
+  EXPECT_EQ(post("getv1", install), R"({"fish":5,"drug0":0,"drug1":0})");
+  EXPECT_EQ(post("signup", other_install + "&username=LIAN@example.org&pw=" + hash), "14");
+  EXPECT_EQ(post("signup", other_install + "&username=nobody&pw=" + hash), "14");
+
+  EXPECT_EQ(post("deleteaccount", install + login), "13");
+  EXPECT_EQ(post("signin", install + login), "13");
+  EXPECT_EQ(query("SELECT count(*) FROM wallets WHERE uuid IS NULL")[0], "0");
+}
+
+TEST_F(scripts, check_every_login_that_is_sent) {
+  post("signup", install + login);
+  const std::string wrong_logins[] = {"&username=lian@example.org&pw=" + std::string(32, '0'),
+                                      "&username=lian@example.org", "&pw=" + hash,
+                                      "&username=' OR 1=1 --&pw=" + hash};
+  for (const std::string& wrong : wrong_logins) {
+    SCOPED_TRACE(wrong);
+    EXPECT_EQ(post("signin", install + wrong), "13");
+    for (const char* script : {"getv1", "buydrug", "deleteaccount", "changepw", "geterr"}) {
+      EXPECT_EQ(post(script, install + wrong + "&data=0"), "220") << script;
+    }
+    EXPECT_EQ(post("useitemv", install + wrong + R"(&data={"n0":1,"n1":0})"), "220");
+  }
+  EXPECT_EQ(post("signin", install), "13");
+  EXPECT_EQ(post("deleteaccount", install), "220");
+  EXPECT_EQ(post("getv1", install + login), untouched);
+}
+
+TEST_F(scripts, never_store_the_hash_that_they_are_sent) {
+  post("signup", install + login);
+  post("geterr", install + login + "&data=pw:" + hash);
+  EXPECT_THAT(query("SELECT verifier FROM accounts")[0], testing::StartsWith("$argon2id$"));
+  books.reset();
+  const std::string stored = platform::disk_files(folder.path).read("annals.db");
+  EXPECT_THAT(stored, HasSubstr("pw:****"));
+  EXPECT_THAT(stored, Not(HasSubstr(hash)));
+}
+
+TEST_F(scripts, refuse_a_malformed_request_and_change_nothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"getv1", ""},
+      {"getv1", "uuid=x"},
+      {"getv1", install + "&" + other_install},
+      {"getv1", install + "&fish=99"},
+      {"getv1", install + "&data=%4"},
+      {"getv1", install + "&plan=abacus"},
+      {"signup", install + "&username=a@b.cn&pw=plain"},
+      {"signup", install + "&username=a%00@b.cn&pw=" + hash},
+      {"signup", install + "&username=" + std::string(15000, 'a') + "&pw=" + hash},
+      {"buydrug", install},
+      {"buydrug", install + "&data=6"},
+      {"buydrug", install + "&data=-1"},
+      {"buydrug", install + "&data=1x"},
+      {"useitemv", install + R"(&data={"n0":0,"n1":2})"},
+      {"useitemv", install + R"(&data={"n0":-2,"n1":0})"},
+      {"useitemv", install + R"(&data={"n1":0})"},
+      {"changepw", install},
+  };
+  for (const auto& [script, body] : cases) {
+    EXPECT_EQ(ask(script, body).status, status::bad_request) << script << body.substr(0, 99);
+  }
+  EXPECT_EQ(ask("admin", install).status, status::not_found);
+  EXPECT_EQ(query("SELECT count(*) FROM wallets")[0], "0");
+}
+
+TEST_F(scripts, never_overspend_in_a_race) {
+  ledger second_server(folder.path, 30);
+  const auto granted = [&](std::string path, std::string data, std::string_view sign) {
+    std::atomic<int> count = 0;
+    std::vector<std::jthread> racers;
+    for (int n = 0; n < 32; ++n) {
+      racers.emplace_back([&, n] {
+        const answer given = run_script(n % 2 ? *books : second_server, path, install + data);
+        count += given.text.find(sign) != std::string::npos;
+      });
+    }
+    racers.clear();
+    return count.load();
+  };
+  EXPECT_EQ(granted("/kvd/buydrug.php", "&data=1", R"("c":1)"), 10);
+  EXPECT_EQ(granted("/kvd/useitemv.php", R"(&data={"n0":-1,"n1":1})", R"("c0":1)"), 10);
+  EXPECT_EQ(post("getv1", install), R"({"fish":0,"drug0":0,"drug1":0})");
+}
+
+TEST_F(scripts, keep_only_the_newest_notes) {
+  database(folder.path / "annals.db", R"(
+    WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000)
+    INSERT INTO resets (username) SELECT i FROM n;
+    INSERT INTO reports (uuid, version, plan, text) SELECT '', '', '', username FROM resets;)");
+  post("geterr", install + "&data=" + std::string(9000, 'x'));
+  post("changepw", install + "&data=lian@example.org");
+  EXPECT_THAT(query("SELECT count(*), min(id), max(length(text)) FROM reports"),
+              testing::ElementsAre("1000", "2", "2000"));
+  EXPECT_THAT(query("SELECT count(*), min(id), max(username) FROM resets"),
+              testing::ElementsAre("1000", "2", "lian@example.org"));
+}
+
+}  // namespace
+}  // namespace annals::server
