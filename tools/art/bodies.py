@@ -74,7 +74,7 @@ def _neck(s, head):
     n = s.figure.neck
     side = spline(n + 1 + 225j, n - 0.5 + 262j, n + 2 + 292j, n + 15 + 316j)
     s.fill(between(side + [30 + 380j], sided(side, -1) + [-30 + 380j]), SKIN)
-    chin = head[-1] + 2 + 3j
+    chin = head[-1] + 2 + (10j if s.figure.child else 3j)
     shadow = spline(chin - n - 1.5 - 8j, chin - 7 + 10j, chin + n / 2 + 9j, chin + n - 1.5 - 1j)
     s.fill(shadow + [n + 262j, n + 225j, -n + 225j, -n + 262j], downward((255, DEEP), (292, SHADE)))
     s.over.fill(

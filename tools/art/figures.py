@@ -44,7 +44,7 @@ class Figure:
             roundness = math.cos(min(1, abs(x) / 104) ** 1.5 * math.pi / 2) ** 2
             point += TURN * roundness * smoothstep(20, 130, y) * (1 - smoothstep(280, 340, y))
         if mount is not Mount.TORSO:
-            point = complex(point.real * self.breadth + 3, point.imag + 3)
+            point = complex(point.real * self.breadth + 3, point.imag + (12 if self.child else 3))
             point = NAPE + (point - NAPE) * heading(TILT * (1 - smoothstep(255, 350, y)))
         return (point - WAIST) * self.scale + WAIST + 1 + 10j
 

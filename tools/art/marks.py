@@ -43,8 +43,7 @@ def _demonic_mark(s):
     s.brush(curve("0,162 -1,150 1.5,140 0,128"), blood, 4.6)
     for side in BOTH:
         s.brush(sided(curve("2,156 8,149 7,141 12,133"), side), blood, 2.8)
-        for text in "62,204 53,209 42,209", "59,214 52,217 45,217":
-            s.brush(sided(curve(text), side), blood, 2.6, 0.85, peak=0.2, start=0.6)
+        s.brush(sided(curve("4,161 13,156 17,146"), side), blood, 2.2)
 
 
 def _talisman_mark(s):
