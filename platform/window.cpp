@@ -53,7 +53,10 @@ struct toolkit {
     static char* argv[] = {name, nullptr};
     static int argc = 1;
     if (QCoreApplication::instance()) return;
-    if (where == display::offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (where == display::offscreen) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // Draws as soon as the robot lets it.
+    }
     require_display();
     new QGuiApplication(argc, argv);
     if (where == display::offscreen || !QOpenGLContext().create()) {

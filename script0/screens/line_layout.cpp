@@ -108,7 +108,7 @@ class typesetter {
 
   void add_text(glyphs text) {
     for (int rows = 0; rows < most_rows_of_a_span; ++rows) {
-      while (x_ == margin && y_ > margin && !text.empty() && is_space(text.front())) {
+      while (x_ == margin && !text.empty() && is_space(text.front())) {
         text = text.subspan(1);
       }
       if (text.empty()) break;

@@ -40,5 +40,6 @@ Clickable {
         height: parent.height
         horizontalAlignment: Text.AlignHCenter
         tint: button.ink
+        font.bold: button.primary
     }
 }

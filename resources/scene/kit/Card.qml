@@ -1,6 +1,7 @@
 import QtQuick
 
-// An entry of the companion column. Any tint but white marks it as the activity of the day.
+// An entry of the companion column. Any tint but white marks it as the activity of the day, in red
+// lacquer and gold.
 Clickable {
     id: card
 
@@ -16,11 +17,8 @@ Clickable {
         border.color: card.current ? Theme.gold : Theme.jadeLine
         border.width: card.current ? 2 : 1
         gradient: Gradient {
-            GradientStop {
-                position: 0
-                color: card.current ? Qt.tint(Theme.raised, Theme.faded(card.tint, 0.3)) : Theme.panelTop
-            }
-            GradientStop { position: 1; color: card.current ? Theme.sheetTop : Theme.panelBottom }
+            GradientStop { position: 0; color: card.current ? Theme.lacquer : Theme.panelTop }
+            GradientStop { position: 1; color: card.current ? Theme.lacquerBottom : Theme.panelBottom }
         }
     }
     Sheen {}

@@ -41,7 +41,7 @@ Card {
         onAnimationChanged: if (animation === "yang") flare.restart()
 
         Icon { x: 4; y: 3; name: "yang"; size: 18; tint: Theme.inkOnGold }
-        Label { id: amount; objectName: "Text"; x: 24; height: parent.height; size: Theme.tiny; tint: Theme.inkOnGold }
+        Label { id: amount; objectName: "Text"; x: 24; height: parent.height; size: Theme.tiny; font.bold: true; tint: Theme.inkOnGold }
         NumberAnimation on scale { id: flare; running: false; from: 1.8; to: 1; duration: 500 }
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Platform
 
-// A face on a misty ground. Its picture is the object named `name`, which a colour may dim.
+// A face before a pale moon. Its picture is the object named `name`, which a colour may dim.
 Rectangle {
     id: frame
 
@@ -10,10 +10,18 @@ Rectangle {
 
     radius: width * picture.rounding
     gradient: Gradient {
-        GradientStop { position: 0; color: Theme.jadeDeep }
+        GradientStop { position: 0; color: Theme.mist }
         GradientStop { position: 1; color: Theme.raisedBottom }
     }
 
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.07
+        width: parent.width * 0.78
+        height: width
+        radius: width / 2
+        color: Theme.faded(Theme.text, 0.13)
+    }
     Picture {
         id: picture
 

@@ -9,10 +9,13 @@ QtObject {
 
     readonly property color night: "#071418"
     readonly property color scrim: "#b8040d10"
-    readonly property color panelTop: "#dd11323a"
-    readonly property color panelBottom: "#dd091d24"
+    readonly property color panelTop: "#ea11323a"
+    readonly property color panelBottom: "#e0091d24"
     readonly property color sheetTop: "#143941"
     readonly property color sheetBottom: "#0a1f26"
+    readonly property color lacquer: "#62292a"
+    readonly property color lacquerBottom: "#2e1a20"
+    readonly property color mist: "#4d8386"
     readonly property color well: "#66040f13"
     readonly property color raised: "#1d4a50"
     readonly property color raisedBottom: "#143940"
@@ -31,7 +34,7 @@ QtObject {
     readonly property color violet: "#bda6f0"
 
     readonly property color text: "#ece8da"
-    readonly property color dim: "#a2bab4"
+    readonly property color dim: "#b0c7c1"
     readonly property color inkOnGold: "#20190c"
     readonly property real disabledOpacity: 0.4
 

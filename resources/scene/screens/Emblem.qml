@@ -6,13 +6,7 @@ Column {
     width: Theme.dialogWidth
     spacing: 10
 
-    Image {
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 132
-        height: 132
-        sourceSize: Qt.size(width * Theme.density, height * Theme.density)
-        source: "image://drawing/icon.svg"
-    }
+    Seal { anchors.horizontalCenter: parent.horizontalCenter }
     Heading { objectName: "title"; width: parent.width; size: Theme.banner; font.letterSpacing: 4 }
     Rule { x: 90; width: parent.width - 180 }
     Label {

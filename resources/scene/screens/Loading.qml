@@ -5,9 +5,10 @@ import "../kit"
 Modal {
     dimming: Theme.faded(Theme.night, 0.35)
 
+    Seal { anchors.centerIn: parent; anchors.verticalCenterOffset: -60 }
     Well {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 150
+        anchors.verticalCenterOffset: 60
         width: 480
         height: 10
         radius: 5

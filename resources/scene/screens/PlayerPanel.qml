@@ -88,6 +88,7 @@ ScrollView {
                 height: 38
                 horizontalAlignment: Theme.portrait ? Text.AlignLeft : Text.AlignHCenter
                 tint: Theme.jade
+                font.bold: true
             }
             Gauge { objectName: "text1" }
             Gauge { objectName: "text3"; ink: Theme.cinnabar }
