@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
+#include "autoplay/data_folder.h"
 #include "autoplay/measure.h"
 #include "autoplay/playthrough.h"
 #include "platform/core/log.h"
@@ -29,7 +31,13 @@ class run {
   void play() {
     const int years = options_.number("--years", 1000000).value_or(100);
     dns::init(dns::english);
-    begin_life(w_);
+    if (const auto path = options_.text("--data")) open_folder(*path);
+    if (!folder_ || !folder_->load()) {
+      w_.sf.set(setting::lan, dns::english);
+      new_life();
+    } else if (years > 0) {
+      resume_life(w_);
+    }
     fill_world(w_, options_.number("--persons", 1000000).value_or(0));
     for (int year = 1; year <= years; ++year) {
       options_.has("--idle") ? idle_year() : played_year();
@@ -38,6 +46,7 @@ class run {
     }
     if (isatty(STDERR_FILENO)) std::fputs("\033[K", stderr);
     tally_.add(w_);
+    if (folder_) folder_->save();
   }
 
   void report() {
@@ -52,7 +61,7 @@ class run {
                   cost / bare, bare * 1e9);
     }
 
-    const std::pair<const char*, std::string> figures[] = {
+    std::vector<std::pair<const char*, std::string>> figures = {
         {"days", cat(days_)},
         {"lives", cat(lives_)},
         {"persons", cat(w_.persons.size())},
@@ -64,6 +73,10 @@ class run {
         {"seconds", std::to_string(seconds_)},
         {"checksum", cat('"', checksum(w_), '"')},
     };
+    if (folder_) {
+      figures.emplace_back("load_seconds", std::to_string(folder_->load_seconds));
+      figures.emplace_back("save_seconds", std::to_string(folder_->save_seconds));
+    }
     std::string line;
     for (const auto& [name, value] : figures)
       line += cat(line.empty() ? "{\"" : ",\"", name, "\":", value);
@@ -71,6 +84,21 @@ class run {
   }
 
  private:
+  void open_folder(const std::string& path) {
+    folder_.emplace(w_, path);
+    player_.on_autosave = [this] {
+      folder_->save();
+      seconds_ -= folder_->save_seconds;  // Those count the days alone.
+    };
+  }
+
+  void new_life() {
+    if (folder_) folder_->set_aside();
+    begin_life(w_);
+    if (folder_) folder_->save();
+    w_.days.savetime = dns::savetime[1];
+  }
+
   void idle_year() {
     seconds_ += seconds_of([this] { w_.days.catch_up(days_a_year); });
     days_ += days_a_year;
@@ -80,7 +108,7 @@ class run {
     for (int left = days_a_year; left > 0;) {
       if (w_.flags[key::ge]) {
         tally_.add(w_);
-        begin_life(w_);
+        new_life();
         ++lives_;
       }
       seconds_ += seconds_of([&] { left -= play_days(w_, player_, left); });
@@ -93,6 +121,7 @@ class run {
   platform::random_source dice_{seed_};
   simulation w_{dice_};
   random_player player_{w_, seed_};
+  std::optional<data_folder> folder_;
   tally tally_;
   int days_ = 0, lives_ = 1;
   double seconds_ = 0;
@@ -109,6 +138,7 @@ int main(int argc, char** argv) try {
           {"--years", "Y", "how long to run (default 100)"},
           {"--idle", "", "no player: the days run as in the offline catch-up"},
           {"--persons", "N", "first fill the world up to N living persons"},
+          {"--data", "DIR", "go on from the game's saves in DIR, and save there"},
           {"--events", "", "also list the event types that were written"},
       });
   if (options.has("--help")) {

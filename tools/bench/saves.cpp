@@ -1,0 +1,108 @@
+#include <malloc.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "autoplay/data_folder.h"
+#include "autoplay/measure.h"
+#include "autoplay/playthrough.h"
+#include "figure.h"
+#include "platform/core/crypto.h"
+#include "sections.h"
+
+namespace annals::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int population_size = 3000;
+constexpr int wanted_records = 1000000;
+
+/// The working folder while it lives, so that no command below has to spell a path.
+struct scratch_folder {
+  scratch_folder() { fs::create_directories(path / "copy"), fs::current_path(path); }
+  ~scratch_folder() { fs::current_path(earlier), fs::remove_all(path); }
+
+  const fs::path earlier = fs::current_path();
+  const fs::path path = fs::temp_directory_path() / ("annals-" + platform::random_uuid());
+};
+
+double seconds_of_command(const std::string& command) {
+  return seconds_of([&command] {
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("this failed: " + command);
+  });
+}
+
+int count_records(const simulation& w) {
+  int count = w.chronicle.historylistall.size();
+  for (const person& p : w.persons) count += p.history.size();
+  return count;
+}
+
+void repeat(const record_list& told, record_list& history, record_list& pending) {
+  for (const historyrecord record : told) history.push_back(record), pending.push_back(record);
+}
+
+/// Plays ten years, and then tells them over and over: living them all would take a minute.
+void write_old_world() {
+  platform::random_source dice(1);
+  simulation w(dice);
+  begin_life(w);
+  fill_world(w, population_size);
+  w.days.catch_up(3650);
+
+  const record_list chronicle = w.chronicle.historylistall;
+  std::vector<record_list> histories;
+  for (const person& p : w.persons) histories.push_back(p.history);
+  while (count_records(w) < wanted_records) {
+    repeat(chronicle, w.chronicle.historylistall, w.chronicle.savehistory);
+    for (const person& p : w.persons)
+      repeat(histories[p.id], w.persons[p.id].history, w.saveinfohistory);
+  }
+  data_folder(w, ".").save();
+}
+
+double heap_bytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+/// What emptying the chronicles gives back.
+double bytes_of_records(simulation& w) {
+  const double before = heap_bytes();
+  w.chronicle.clear();
+  for (const person& p : w.persons) w.persons[p.id].history.clear();
+  return before - heap_bytes();
+}
+
+}  // namespace
+
+void saves() {
+  const scratch_folder scratch;
+  write_old_world();
+  std::string names;
+  for (const std::string_view stem : save_stems)
+    names += " " + file_name(stem, generation::current);
+
+  platform::random_source dice(2);
+  simulation w(dice);
+  data_folder folder(w, ".");
+  const double loading = median_of([&] { return w.varinit(), folder.load(), folder.load_seconds; });
+  const double hashing =
+      median_of([&] { return seconds_of_command("md5sum" + names + " >/dev/null"); });
+  std::printf("  %d records, %d persons\n", count_records(w), w.persons.size());
+  print_ratio("load", loading, "md5sum", hashing, 5);
+
+  // After a day everyone alive has changed, as at any autosave.
+  const double saving =
+      median_of([&] { return w.days.catch_up(1), folder.save(), folder.save_seconds; });
+  const double copying =
+      median_of([&] { return seconds_of_command("cp" + names + " copy && sync copy/* copy"); });
+  print_ratio("save", saving, "cp and sync", copying, 3);
+
+  const int records = count_records(w);
+  std::printf("  a record takes %.1f bytes of memory, at most 100\n",
+              bytes_of_records(w) / records);
+}
+
+}  // namespace annals::bench
