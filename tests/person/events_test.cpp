@@ -109,6 +109,15 @@ TEST_F(cascade, a_rescuer_who_ties_with_the_captor_frees_the_player_from_the_mar
   EXPECT_EQ(p.atk(), 0);
 }
 
+TEST_F(cascade, a_proposal_waits_for_the_players_answer) {
+  p.addflag(flag::obsessed);
+  p.set_love(81);
+  play(events::admirers, {2e-5f});
+  EXPECT_THAT(world_records(), IsEmpty());
+  w.questions.dayevent();
+  ASSERT_EQ(screen.asked.size(), 1u);
+}
+
 TEST(stories, of_admirers) {
   const auto longing = [](cast& c) { c.p.set_lust(95); };
   const auto premise = [](cast& c) {
@@ -182,6 +191,21 @@ TEST_F(cascade, the_hunted_fall_to_the_demonic_path_and_prey_on_the_weak) {
   EXPECT_THAT(world_types(), ElementsAre(event::hunted_into_darkness, event::slew_the_righteous));
   EXPECT_FALSE(q.live());
   EXPECT_EQ(p.gs[3] - q.gs[3], 4);
+}
+
+TEST(stories, of_hunts) {
+  const auto hunted = [](cast& c) { c.p.addflag(flag::hunted), c.p.addens(c.r.id), c.wed(); };
+  expect_stories(
+      events::hunts, [](cast&) {},
+      {{event::saved_from_the_hunt, {hit}, [&](cast& c) { hunted(c), c.q.addtag(trait::rescuer); }},
+       {event::relative_slain_in_the_hunt,
+        {hit, hit},
+        [&](cast& c) { hunted(c), c.q.addtag(trait::fortunate); }},
+       {event::saved_from_slayer, {hit, hit}, [](cast& c) {
+          c.q.set_fami(sect::demonic);
+          c.q.ma = c.r.id;
+          c.r.addtag(trait::rescuer);
+        }}});
 }
 
 TEST(stories, of_mishaps) {
@@ -316,6 +340,15 @@ TEST_F(cascade, a_widower_finds_a_living_likeness_who_leaves_him_in_the_end) {
                           rec(event::gift_to_likeness, p.titled(), likeness.id, 0, 0),
                           rec(event::likeness_left_woman, likeness.id, p.titled())));
   EXPECT_TRUE(likeness.ens.contains(p.id));
+}
+
+TEST_F(cascade, a_marriage_to_a_likeness_may_break) {
+  q.par = r.id, r.par = q.id;
+  q.addflag(flag::wed_a_likeness);
+  script({miss, hit});
+  EXPECT_TRUE(events::affairs(q, w));
+  EXPECT_THAT(world_records(), ElementsAre(rec(event::likeness_left_man, r.id, q.titled())));
+  EXPECT_TRUE(q.par == nobody && r.par == nobody && r.ens.contains(q.id));
 }
 
 TEST_F(cascade, a_saved_beast_is_unknown_and_away_until_it_has_grown) {
