@@ -1,5 +1,5 @@
 // Qt reads QML and sounds by URL only. Rather than compile those files in a second time, the
-// resources are described to it at start in its own archive format, version 1.
+// resources are described to it at start in its own archive format, version 2.
 
 #include <deque>
 #include <map>
@@ -52,7 +52,9 @@ struct section {
 
 QByteArray archive(const entry& root) {
   constexpr quint16 is_file = 0, is_folder = 2, any_country = 0, c_language = 1;
-  constexpr quint32 version = 1, header_size = 20;
+  constexpr quint32 version = 2, header_size = 20;
+  // Qt warns of a sound file that has no date.
+  constexpr quint64 modified_at = 1;
   section tree, names, data, header;
   std::deque<std::pair<QString, const entry*>> waiting{{{}, &root}};
   for (quint32 numbered = 1; !waiting.empty(); waiting.pop_front()) {
@@ -68,6 +70,7 @@ QByteArray archive(const entry& root) {
       numbered += at->entries.size();
       for (const auto& [key, child] : at->entries) waiting.emplace_back(key.second, &child);
     }
+    tree.out << modified_at;
   }
   header.out << version << header_size << header_size + tree.size() + names.size()
              << header_size + tree.size();

@@ -47,6 +47,13 @@ TEST_F(scene, shows_foreign_markup_at_its_full_width) {
   EXPECT_EQ(label.text(), "<color=#FFD1D1FF><b>&lt;</color> x");
 }
 
+TEST_F(scene, shrinks_a_long_label_and_reports_one_that_still_overflows) {
+  button.find("Text").set_text(std::string(22, 'x'));
+  EXPECT_THAT(robot.clipped_labels(), testing::IsEmpty());
+  button.find("Text").set_text(std::string(80, 'x'));
+  EXPECT_THAT(robot.clipped_labels(), testing::SizeIs(1));
+}
+
 TEST_F(scene, throws_for_what_is_missing) {
   EXPECT_FALSE(feed.try_find("rect/nothing/Text"));
   EXPECT_FALSE(feed.try_find("content")) << "a path does not look through named objects";

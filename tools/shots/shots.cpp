@@ -1,7 +1,9 @@
 #include "shots.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "tables/dns.h"
 #include "tables/texts.h"
 
 namespace annals {
@@ -21,6 +23,40 @@ void ask_to_marry(offscreen_game& g) {
   const person& p = companion(g);
   g.game.view().showaskwhitname(
       {af["eventt320"] + dns::rejob(p.fami(), p.job), namepiece(p.id), af["eventt321"]}, {}, {});
+}
+
+int longest(const name_list& names) {
+  return static_cast<int>(std::ranges::max_element(names.parts, {}, &std::string::size) -
+                          names.parts.begin());
+}
+
+/// Makes everything on the main screen as wide as it can be. The world stays that way.
+void stretch_everything(offscreen_game& g) {
+  simulation& w = g.w;
+  const level top{last_realm, 1};
+  for (const int_key part : {key::swordnamel, key::swordnamef, key::petnamel, key::petnamef}) {
+    w.ints.set(part, longest(dns::soulname));
+  }
+  for (const int_key years : {key::year, key::age, key::swordage, key::petage})
+    w.ints.set(years, 13888);
+  for (int n = 0; n < 3; ++n) w.ints.set(key::skill[n], 99);
+  w.helps.set(key::name, "WWWW");
+  w.ints.set(key::pet_type, pet_kind::phoenix);
+  w.ints.set(key::level_l, top.realm);
+  w.ints.set(key::level_s, top.stage);
+  w.ints.set(key::atk, w.player.atkmax());
+  w.floats.set(key::exp, dns::exp[top.realm] - 1);
+
+  person& p = w.persons[companion(g).id];
+  p.namel = longest(dns::namel);
+  p.namef = longest(dns::namef3);
+  p.set_fami(sect::talismans);
+  p.job = rank::leader;
+  w.ints.set(key::par, p.id);
+  w.set_act(p.id);
+  g.game.view().showrect();
+  g.replay_feed();
+  g.robot.hover(g.at(platform::cat("crect/content/p", p.id)));
 }
 
 constexpr shot opening[] = {
@@ -56,6 +92,8 @@ constexpr shot later[] = {
        g.game.view().hide_screens();
        g.game.view().showenter(af["nosavedate1"], {});
      }},
+    // Last, because it changes the world.
+    {"main-widest", stretch_everything},
 };
 
 }  // namespace

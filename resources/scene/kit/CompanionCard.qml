@@ -5,6 +5,7 @@ import QtQuick
 Card {
     id: card
 
+    property int heartY: 13
     readonly property int textLeft: 122
     readonly property int textWidth: width - textLeft - 12
 
@@ -17,13 +18,13 @@ Card {
     Icon {
         objectName: "heart"
         x: parent.width - 62
-        y: 13
+        y: card.heartY
         name: "heart"
         size: 20
 
         Icon { name: "heart-line"; size: parent.size; tint: Theme.goldLine }
     }
-    Label { objectName: "text0"; x: parent.width - 39; y: 10; width: 32; height: 26; size: Theme.small }
+    Label { objectName: "text0"; x: parent.width - 39; y: card.heartY - 3; width: 32; height: 26; size: Theme.small }
 
     Rectangle {
         id: yang

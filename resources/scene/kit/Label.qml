@@ -12,5 +12,5 @@ Text {
     textFormat: Text.StyledText
     verticalAlignment: Text.AlignVCenter
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Math.round(size * 0.7)
+    minimumPixelSize: Math.max(11, Math.round(size * 0.6))
 }

@@ -9,6 +9,7 @@ Item {
         y: parent.height - 5
         width: parent.width - 16
         height: 1.5
+        antialiasing: true
         color: Theme.hairline
     }
 }

@@ -7,7 +7,7 @@ Line {
         x: 8
         y: 8
         width: parent.width - 24
-        bottomPadding: 8
+        bottomPadding: 4
         topPadding: 4
         size: Theme.lineType
         lineHeightMode: Text.FixedHeight

@@ -18,7 +18,14 @@ ScrollView {
         size: Theme.small
         tint: Theme.dim
 
-        Label { objectName: "Text"; anchors.right: parent.right; height: 28; size: Theme.small }
+        Label {
+            objectName: "Text"
+            x: parent.contentWidth + 4
+            width: parent.width - x
+            height: 28
+            horizontalAlignment: Text.AlignRight
+            size: Theme.small
+        }
         Bar { id: bar; y: 29; width: parent.width }
     }
 

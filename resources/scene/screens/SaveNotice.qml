@@ -3,8 +3,9 @@ import "../kit"
 
 // A small banner, which leaves the game behind it in reach.
 Clickable {
-    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-    anchors.bottomMargin: Theme.portrait ? -76 : 32
+    // Over the feed's oldest line, or upright in the free strip below the system bar.
+    x: Theme.feedArea.x + (Theme.feedArea.width - width) / 2
+    y: Theme.portrait ? parent.height + 26 : Theme.feedArea.y + Theme.gap
     width: message.implicitWidth + 84
     height: 48
     visible: false

@@ -7,4 +7,11 @@ Image {
     height: 132
     sourceSize: Qt.size(width * Theme.density, height * Theme.density)
     source: "image://drawing/icon.svg"
+
+    Rectangle {
+        anchors { fill: parent; margins: 4 }
+        radius: 24
+        color: "transparent"
+        border.color: Theme.goldLine
+    }
 }
