@@ -39,9 +39,6 @@ void day_loop::catch_up(int days) {
   for (int day = 0; day < days; ++day) live_a_day(w_);
   onskip = false;
   w_.chronicle.show_temphis();
-
-  // If she ascended while nobody was watching, the ending is still to be shown.
-  if (w_.player.level_l() == ascended_realm && !w_.flags[key::ge]) w_.addevent(question::gameend);
 }
 
 bool day_loop::onloop() const { return onloop_ && !w_.flags[key::ge]; }

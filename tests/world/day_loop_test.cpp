@@ -100,16 +100,13 @@ TEST_F(ticking, catches_up_without_asking_or_touching_the_gate) {
   EXPECT_EQ(w.days.savetime, 100);
 }
 
-TEST_F(ticking, shows_the_ending_that_came_during_the_catch_up) {
-  set_player_level({ascended_realm, 2});
+TEST_F(ticking, the_game_does_not_end_during_the_catch_up) {
+  w.addevent(question::job1dead);
   w.addevent(question::gameend);
-  w.days.catch_up(3);
-  EXPECT_EQ(screen.endings, 0);
-
-  w.days.mainloop0();
-  EXPECT_EQ(screen.endings, 1);
-  EXPECT_TRUE(w.flags[key::ge]);
-  EXPECT_FALSE(w.days.onloop());
+  w.days.catch_up(2);
+  EXPECT_TRUE(w.questions.events.empty());
+  EXPECT_THAT(screen.asked, IsEmpty());
+  EXPECT_FALSE(w.flags[key::ge]);
 }
 
 using chronicling = world_fixture;
