@@ -27,17 +27,12 @@ class descriptor {
   descriptor(const descriptor&) = delete;
   ~descriptor() { ::close(number_); }
 
-  std::string read_all() const {
-    std::string text(fs::file_size(path_), '\0');
-    std::size_t filled = 0;
-    while (filled < text.size()) {
-      const ssize_t count = ::read(number_, text.data() + filled, text.size() - filled);
-      if (count == 0) break;
+  void read_all(const files::piece_taker& take) const {
+    char piece[1 << 16];
+    while (const ssize_t count = ::read(number_, piece, sizeof piece)) {
       if (count < 0 && errno != EINTR) fail("read", path_);
-      if (count > 0) filled += count;
+      if (count > 0) take(std::string_view(piece, count));
     }
-    text.resize(filled);
-    return text;
   }
 
   void write_all(std::string_view text) const {
@@ -46,6 +41,14 @@ class descriptor {
       if (count < 0 && errno != EINTR) fail("write", path_);
       if (count > 0) text.remove_prefix(count);
     }
+    start_flushing();
+  }
+
+  /// A hint only. Files that are on their way together reach the disk in one go, not one by one.
+  void start_flushing() const {
+#ifdef __linux__
+    ::sync_file_range(number_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
   }
 
   void flush() const {
@@ -58,6 +61,13 @@ class descriptor {
 };
 
 }  // namespace
+
+std::string files::read(const std::string& name) const {
+  std::string text;
+  text.reserve(size(name));
+  read_pieces(name, [&text](std::string_view piece) { text += piece; });
+  return text;
+}
 
 void files::replace(const std::string& name, std::string_view text) {
   const std::string draft = name + ".new";
@@ -80,8 +90,8 @@ std::uint64_t disk_files::size(const std::string& name) const {
   return fs::file_size(folder_ / name);
 }
 
-std::string disk_files::read(const std::string& name) const {
-  return descriptor(folder_ / name, O_RDONLY).read_all();
+void disk_files::read_pieces(const std::string& name, const piece_taker& take) const {
+  descriptor(folder_ / name, O_RDONLY).read_all(take);
 }
 
 void disk_files::write(const std::string& name, std::string_view text) {
@@ -94,6 +104,7 @@ void disk_files::append(const std::string& name, std::string_view text) {
 
 void disk_files::copy(const std::string& from, const std::string& to) {
   fs::copy_file(folder_ / from, folder_ / to, fs::copy_options::overwrite_existing);
+  descriptor(folder_ / to, O_RDONLY).start_flushing();
 }
 
 void disk_files::remove(const std::string& name) { fs::remove(folder_ / name); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,14 @@ namespace platform {
 /// can fill the disk or pull the plug.
 class files {
  public:
+  using piece_taker = std::function<void(std::string_view)>;
+
   virtual ~files() = default;
 
   virtual bool exists(const std::string& name) const = 0;
   virtual std::uint64_t size(const std::string& name) const = 0;
-  virtual std::string read(const std::string& name) const = 0;
+  /// Hands over the content piece by piece, so that a large file is never in memory as a whole.
+  virtual void read_pieces(const std::string& name, const piece_taker& take) const = 0;
   virtual void write(const std::string& name, std::string_view text) = 0;
   virtual void append(const std::string& name, std::string_view text) = 0;
   virtual void copy(const std::string& from, const std::string& to) = 0;
@@ -28,6 +32,7 @@ class files {
   /// Returns once the creations, removals and renamings so far would survive a power cut.
   virtual void flush_folder() = 0;
 
+  std::string read(const std::string& name) const;
   /// Writes so that a crash at any moment leaves either the old content or the new.
   void replace(const std::string& name, std::string_view text);
 };
@@ -40,7 +45,7 @@ class disk_files final : public files {
 
   bool exists(const std::string& name) const override;
   std::uint64_t size(const std::string& name) const override;
-  std::string read(const std::string& name) const override;
+  void read_pieces(const std::string& name, const piece_taker& take) const override;
   void write(const std::string& name, std::string_view text) override;
   void append(const std::string& name, std::string_view text) override;
   void copy(const std::string& from, const std::string& to) override;

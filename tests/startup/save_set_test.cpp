@@ -15,8 +15,10 @@ using numbers = std::vector<int>;
 
 std::vector<numbers> records_in(std::string_view text) {
   std::vector<numbers> all;
-  record_file::read(text,
-                    [&](historyrecord record) { all.emplace_back(record.begin(), record.end()); });
+  record_file::reader reader(
+      [&](historyrecord record) { all.emplace_back(record.begin(), record.end()); });
+  for (const char& letter : text) reader.feed({&letter, 1});
+  reader.finish();
   return all;
 }
 

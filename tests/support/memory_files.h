@@ -71,7 +71,11 @@ class memory_files final : public files {
     return attempt(name), names_.contains(name);
   }
   std::uint64_t size(const std::string& name) const override { return open(name).text.size(); }
-  std::string read(const std::string& name) const override { return open(name).text; }
+  void read_pieces(const std::string& name, const piece_taker& take) const override {
+    constexpr std::size_t piece = 97;  // Small, so that many a record is split.
+    const std::string_view text = open(name).text;
+    for (std::size_t at = 0; at < text.size(); at += piece) take(text.substr(at, piece));
+  }
   void write(const std::string& name, std::string_view text) override { put(name, text, false); }
   void append(const std::string& name, std::string_view text) override { put(name, text, true); }
   void copy(const std::string& from, const std::string& to) override {

@@ -54,17 +54,18 @@ void write(std::string& out, const record_list& records) {
   for (const historyrecord record : records) write(out, record);
 }
 
-void read(std::string_view text, const std::function<void(std::span<const int>)>& take) {
-  std::string_view rest = text;
-  std::size_t taken = 0;
-  for (std::vector<int> record; scan(rest, record); ++taken) take(record);
-  if (rest.empty()) return;
-
-  const std::vector<std::string> texts = unwrap(text);
-  platform::json::reader json;
-  for (; taken < texts.size(); ++taken) take(json.parse(texts[taken])["re"].as_list<int>());
+void reader::feed(std::string_view piece) {
+  std::string_view rest = unread_ += piece;
+  while (scan(rest, record_)) take_(record_), has_taken_ = true;
+  unread_.erase(0, unread_.size() - rest.size());
 }
 
-bool can_grow(std::string_view text) { return text.empty() || text.ends_with("\","); }
+void reader::finish() {
+  if (unread_.empty()) return;
+  const std::vector<std::string> texts = unwrap(unread_);
+  if (texts.empty() && has_taken_) throw platform::json::error("the last record is cut off");
+  platform::json::reader json;
+  for (const std::string& text : texts) take_(json.parse(text)["re"].as_list<int>());
+}
 
 }  // namespace annals::record_file

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/records.h"
 
@@ -13,11 +14,26 @@ namespace annals::record_file {
 void write(std::string& out, std::span<const int> record);
 void write(std::string& out, const record_list& records);
 
-/// Hands over each record of a file in turn. Throws when the text is malformed.
-void read(std::string_view text, const std::function<void(std::span<const int>)>& take);
+/// Parses a file that arrives in pieces, and hands over each record in turn.
+class reader {
+ public:
+  using record_taker = std::function<void(std::span<const int>)>;
 
-/// Whether a text that can be read still can once records have been appended to it. The reader is
-/// more lenient than that: it does not look at the last character.
-bool can_grow(std::string_view text);
+  explicit reader(record_taker take) : take_(std::move(take)) {}
+
+  void feed(std::string_view piece);
+  /// Throws when the file is malformed.
+  void finish();
+
+  /// Whether the file could still be read once records have been appended to it. Reading is more
+  /// lenient than that: it does not look at the last character.
+  bool can_grow() const { return unread_.empty() || unread_.ends_with("\","); }
+
+ private:
+  record_taker take_;
+  std::string unread_;
+  std::vector<int> record_;
+  bool has_taken_ = false;
+};
 
 }  // namespace annals::record_file

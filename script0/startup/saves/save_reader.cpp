@@ -1,6 +1,5 @@
 #include "startup/saves/save_reader.h"
 
-#include "startup/saves/record_file.h"
 #include "startup/saves/save_error.h"
 #include "tables/dns.h"
 #include "tables/lists.h"
@@ -139,11 +138,11 @@ keymap<V> save_reader::read_map(const std::string& name) const {
   return map;
 }
 
-void save_reader::read_records(std::string_view stem,
-                               const std::function<void(std::span<const int>)>& take) {
-  const std::string text = text_of(stem);
-  record_file::read(text, take);
-  can_grow_ = can_grow_ && record_file::can_grow(text);
+void save_reader::read_records(std::string_view stem, record_file::reader::record_taker take) {
+  record_file::reader records(std::move(take));
+  folder_.read_pieces(file_name(stem, from_), [&](std::string_view piece) { records.feed(piece); });
+  records.finish();
+  can_grow_ = can_grow_ && records.can_grow();
 }
 
 std::string save_reader::text_of(std::string_view stem) const {

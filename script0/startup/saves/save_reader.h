@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <span>
 #include <string>
 
 #include "startup/saves/generations.h"
 #include "startup/saves/person_cache.h"
+#include "startup/saves/record_file.h"
 
 namespace annals {
 
@@ -42,7 +41,7 @@ class save_reader {
 
   template <class V>
   keymap<V> read_map(const std::string& name) const;
-  void read_records(std::string_view stem, const std::function<void(std::span<const int>)>& take);
+  void read_records(std::string_view stem, record_file::reader::record_taker take);
   std::string text_of(std::string_view stem) const;
   bool has(std::string_view stem) const;
 
