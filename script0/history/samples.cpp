@@ -76,11 +76,18 @@ const choices& codes_of(const std::string& stem) {
   return codes.at(stem);
 }
 
-choices choices_for(const part& what, const simulation& w) {
+/// Of all the words for relatives, a courtship only ever uses those for fellow apprentices.
+const choices& codes_of(const std::string& stem, event type) {
+  static const choices seniors{{3}, {10}}, juniors{{4}, {11}};
+  if (type == event::fell_for_senior) return seniors;
+  return type == event::fell_for_junior ? juniors : codes_of(stem);
+}
+
+choices choices_for(const part& what, event type, const simulation& w) {
   const auto any = [](int, int) { return true; };
   const auto is_level = [](int realm, int stage) { return dns::is_level({realm, stage}); };
   switch (what.shows) {
-    case slot::coded_text: return codes_of(what.key);
+    case slot::coded_text: return codes_of(what.key, type);
     case slot::name: return {{what.first % std::max(w.persons.size(), 1)}};
     case slot::title: return pairs(sects(), static_cast<int>(rank::paragon), has_rank);
     case slot::family: return from_to(0, dns::namel.size() - 1);
@@ -127,14 +134,14 @@ std::vector<std::vector<int>> sample_records(event type, const simulation& w) {
   for (const part& what : parts) {
     // A sect that the line names twice keeps to the choice that came with a rank.
     if (what.shows == slot::coded_text && has_title_at(parts, what.first)) continue;
-    const choices all = choices_for(what, w);
+    const choices all = choices_for(what, type, w);
     if (all.empty()) continue;
     write(typical, what, all[(static_cast<int>(type) + what.first) % all.size()]);
   }
 
   std::vector<std::vector<int>> records{typical};
   for (const part& what : parts) {
-    for (const choice& values : choices_for(what, w)) {
+    for (const choice& values : choices_for(what, type, w)) {
       write(records.emplace_back(typical), what, values);
     }
   }

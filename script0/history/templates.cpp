@@ -513,6 +513,7 @@ constexpr row rows[] = {
     {match_arranged,
      "who:3 496.0 'fami{6}' 496.1 who:6 496.2 'fami{3}' 496.3 'fami{6}' .0 name:8 'he' "
      "name:5 .1"},
+    // In these two, text 4 keeps the raider's name apart from the sect's that follows it.
     {bride_raid_succeeded,
      "who:3 .0 'fami{6}' .1 who:6 .2 'fami{6}' .3 name:5 .4 'fami{6}' 'job{6}_1' 499.0 "
      "name:8 499.1"},

@@ -101,7 +101,7 @@ void thanks_rescuer(person& beast, society& s) {
 
 void outlives_captor(person& p, society& s) {
   p.add_feel(-50);
-  p.evnum = event{-1};
+  p.evnum = no_outcome;
   s.record({event::freed_by_captors_death, p.titled(), p.par0},
            {own(p), own(s.persons[p.par0]), world});
   p.par0 = nobody;

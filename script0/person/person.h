@@ -30,9 +30,15 @@ enum class generosity { modest, fair, lavish };
 /// The grades of the spirit root run from a single pure root down to all the elements mixed.
 namespace roots {
 inline constexpr int elements = 5;
+inline constexpr int kinds = 8;  ///< The elements, then the three special roots.
+inline constexpr int rare_grade = 0;
+inline constexpr int single_element_grade = 3;
 inline constexpr int first_mixed_grade = 4;
 inline constexpr int worst_grade = 7;
 }  // namespace roots
+
+/// The `evnum` of a person for whom no absence is due to end.
+inline constexpr event no_outcome{-1};
 
 /// One character of the world. A value whose change has consequences has a setter; the rest are
 /// plain fields. What happens to a person by chance is in person/events/.
@@ -50,9 +56,9 @@ class person {
   int agedrug = 0;  ///< Lifespan pills taken, a century each.
   int birthm = 1, birthd = 1;
   rank job = rank::member;
-  bool fly = false;      ///< Ascended.
-  bool yang = true;      ///< Still holds the reserve of pure energy that one is born with.
-  table<bool, 8> lgs{};  ///< Spirit roots: the five elements, then the three special ones.
+  bool fly = false;  ///< Ascended.
+  bool yang = true;  ///< Still holds the reserve of pure energy that one is born with.
+  table<bool, roots::kinds> lgs{};  ///< Which spirit roots the person has.
 
   // Kept up to date by the setters of what they depend on.
   float lvups = 100;  ///< The chance of a breakthrough, in percent.
@@ -81,7 +87,7 @@ class person {
 
   // While away: the days left, what ends the absence, and the other person in it.
   int evtime = 0;
-  event evnum{-1};
+  event evnum = no_outcome;
   int par0 = nobody;
 
   table<int, pill::count> dans{};

@@ -64,7 +64,7 @@ using member_of_person = std::variant<Types person::*...>;
 
 struct field {
   std::string_view name;
-  member_of_person<bool, int, float, rank, sect, disposition, event, table<bool, 8>,
+  member_of_person<bool, int, float, rank, sect, disposition, event, table<bool, roots::kinds>,
                    table<int, pill::count>, table<int, grade_count>, id_set, code_set<trait>,
                    code_set<flag>>
       member;

@@ -134,6 +134,7 @@ enum class pet_kind : int { dragon, phoenix };
 enum class skill : int { drawing, power, travel };
 
 enum class gift_kind : int { gem, material, pill };
+inline constexpr int gift_kind_count = 3;
 inline constexpr int grade_count = 8;  ///< Of gems and of materials.
 
 namespace pill {

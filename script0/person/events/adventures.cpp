@@ -27,7 +27,7 @@ void regrow_root(person& p, int grade, int root) {
 /// Only the poorest of roots is ever transformed.
 event root_transforms(person& p, float luck, society& s) {
   const auto awakens = [&](trait talent, event told) {
-    regrow_root(p, 3, s.truncated(0, 4.99f));
+    regrow_root(p, roots::single_element_grade, s.pick(roots::elements));
     p.addtag(talent);
     return told;
   };
@@ -37,7 +37,7 @@ event root_transforms(person& p, float luck, society& s) {
   if (luck < 0.006f && !p.has(trait::alchemist)) {
     return awakens(trait::alchemist, event::gained_alchemist_gift);
   }
-  regrow_root(p, 0, s.truncated(5, 7.99f));
+  regrow_root(p, roots::rare_grade, s.truncated(roots::elements, roots::kinds - 0.01f));
   return event::roots_turned_rare;
 }
 
@@ -58,14 +58,14 @@ event insight_of(sect fami) {
     p.add_feel(feel);
     return entry(told, p.titled());
   };
-  const auto finds = [&](event told, gift_kind kind, float highest) {
-    const gift item{kind, s.truncated(0, highest)};
+  const auto finds = [&](event told, gift_kind kind, int choices) {
+    const gift item{kind, s.pick(choices)};
     p.addgift(item);
     return entry(told, p.titled(), item.index);
   };
   const auto finds_anything = [&](event told) {
-    const gift_kind kind{s.truncated(0, 2.99f)};
-    const gift item{kind, s.truncated(0, 7.99f)};
+    const gift_kind kind{s.pick(gift_kind_count)};
+    const gift item{kind, s.pick(grade_count)};
     p.addgift(item);
     return entry(told, p.titled(), item);
   };
@@ -76,9 +76,10 @@ event insight_of(sect fami) {
   }
   if (luck < 0.05f && !p.demonic()) return inspired(event::heard_a_hermit, 10);
   if (luck < 0.1f && !p.demonic()) return finds_anything(event::rewarded_for_kindness);
-  if (luck < 0.4f) return finds(event::found_gem, gift_kind::gem, 7.99f);
-  if (luck < 0.5f) return finds(event::found_material, gift_kind::material, 7.99f);
-  if (luck < 0.6f) return finds(event::found_pill, gift_kind::pill, p.level_l() + 1.99f);
+  if (luck < 0.4f) return finds(event::found_gem, gift_kind::gem, grade_count);
+  if (luck < 0.5f) return finds(event::found_material, gift_kind::material, grade_count);
+  if (luck < 0.6f)
+    return finds(event::found_pill, gift_kind::pill, pill::for_realm(p.level_l()) + 1);
   if (luck < 0.62f) return finds_anything(event::found_a_hoard);
   if (luck < 0.8f) return inspired(insight_of(p.fami()), 5);
   if (luck >= 0.95f) return inspired(event::sudden_awakening, 15);

@@ -82,7 +82,7 @@ bool second_marriage_breaks(person& p, society& s) {
 
 /// The beast comes back in human form, decades later.
 [[gnu::cold]] bool saves_a_beast(person& p, society& s) {
-  const int kind = s.truncated(0, 8.99f);
+  const int kind = s.pick(beast_count);
   person& beast =
       s.creatperson({.d = false, .sex = s.random_sex(0.5f), .fami = sect::beasts, .stype = kind});
   beast.set_leave(true);

@@ -28,7 +28,7 @@ bool courtship(person& p, person& sweetheart, society& s);
 
 // Deeds that several families share (deeds.cpp).
 
-/// Never dies by another's hand.
+/// Is spared injuries, and is never the chosen victim of a slayer.
 inline bool charmed(const person& p) { return p.has(trait::fortunate) || p.has(trait::rescuer); }
 /// Charmed, or has a relative who would step in.
 bool sheltered(const person& p);

@@ -11,6 +11,7 @@ namespace {
     return s.record({event::saved_from_the_hunt, p.titled(), rescuer->code, rescuer->id},
                     {world, own(p), own(s.persons[rescuer->id])});
   }
+  // Only a relative who has never come to harm dares to stand in the way, and dies of it.
   if (const auto kin = p.getrela(); kin && sheltered(s.persons.peek(kin->id))) {
     person& shield = s.persons[kin->id];
     shield.set_atk(1);
