@@ -94,7 +94,9 @@ float randomaddlove(simulation& w, person& p, float min, float max) {
   return gain;
 }
 
-void addeventlove(simulation& w, person& p) { randomaddlove(w, p, 0, usual_love(p.fami())); }
+float addeventlove(simulation& w, person& p) {
+  return randomaddlove(w, p, 0, usual_love(p.fami()));
+}
 
 void earn_gratitude(simulation& w, person& p, int least, int most) {
   const bool keeps_vows = p.fami() == sect::monks && p.ftype() != disposition::devoted;

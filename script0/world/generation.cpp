@@ -10,7 +10,6 @@
 namespace annals {
 namespace {
 
-constexpr int element_count = 5;
 constexpr int most_common_traits = 3;
 
 /// The gift that one in a hundred of a sect is born with.
@@ -48,7 +47,7 @@ void roll_subtype(simulation& w, person& p, const person_order& order) {
   }
   if (order.fami != sect::houses) return;
   p.namel = w.ints[key::house_name[p.type]];
-  if (order.realm > 5 && !w.flags[key::has_house_head[p.type]] && w.chance(0.1f)) {
+  if (order.realm > top_member_realm && !w.flags[key::has_house_head[p.type]] && w.chance(0.1f)) {
     p.job = rank::elder;
     w.flags.set(key::has_house_head[p.type], true);
   }
@@ -83,14 +82,14 @@ int root_grade_at(float luck) {
 /// there are the worse it is.
 void roll_spirit_root(simulation& w, person& p) {
   const float luck = w.roll();
-  const int grade = p.job > rank::elder ? w.pick(4) : root_grade_at(luck);
+  const int grade = p.job > rank::elder ? w.pick(roots::first_mixed_grade) : root_grade_at(luck);
   p.set_linggen(grade);
   if (grade == 0 || grade == 2) {
-    p.lgs[w.truncated(element_count, 7.99f)] = true;
+    p.lgs[w.truncated(roots::elements, 7.99f)] = true;
     return;
   }
-  const int first = w.pick(element_count);
-  for (int n = 0; n < std::max(grade - 2, 1); ++n) p.lgs[(first + n) % element_count] = true;
+  const int first = w.pick(roots::elements);
+  for (int n = 0; n < std::max(grade - 2, 1); ++n) p.lgs[(first + n) % roots::elements] = true;
 }
 
 void roll_reserves(simulation& w, person& p, sex_code sex) {
@@ -145,6 +144,15 @@ void roll_constancy(simulation& w, person& p) {
     p.dlove = 0.0003f;
   }
   if (p.has(trait::fickle)) p.dlove = p.dlust = 0.06f;
+}
+
+/// Works out all that follows from the level and the traits, and gives full power.
+void come_into_power(person& p) {
+  p.getatkmax();
+  p.getexps();
+  p.getlvups();
+  p.getlvupd();
+  p.set_atk(p.atkmax);
 }
 
 facerecord strangers_face(simulation& w, const person& p, sex_code sex) {
@@ -215,14 +223,6 @@ person& creatperson(simulation& w, const person_order& order) {
   return p;
 }
 
-void come_into_power(person& p) {
-  p.getatkmax();
-  p.getexps();
-  p.getlvups();
-  p.getlvupd();
-  p.set_atk(p.atkmax);
-}
-
 void deal_goods(simulation& w, person& p, int rounds) {
   for (int n = 0; n < rounds; ++n) {
     add_one_of(w, p.gs);
@@ -238,6 +238,7 @@ int random_age(simulation& w, level at, float share) {
 
 void make_child(simulation& w, person& p, int least_love, int love_end) {
   p.dlove = 0;
+  p.set_ftype(disposition::plain);  // Only a grown wanderer starts out devoted.
   p.set_love(static_cast<float>(w.integer(least_love, love_end)));
   p.set_lust(0);
   p.age = w.integer(5, 14);

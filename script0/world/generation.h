@@ -26,8 +26,6 @@ person& creatpersonfr(simulation& w, person& p, wanted_sex sex);
 /// A new sibling of `p`, by blood among the houses and by their master elsewhere.
 person& creatpersonb(simulation& w, person& p, wanted_sex sex);
 
-/// Works out all that follows from a new person's level and traits, and gives full power.
-void come_into_power(person& p);
 /// Gives a new person `rounds` gems, materials and pills, each of a random kind.
 void deal_goods(simulation& w, person& p, int rounds);
 /// An adult's age of about `share` of the lifespan at a level.
@@ -39,8 +37,12 @@ void make_child(simulation& w, person& p, int least_love, int love_end);
 sect random_orthodox_sect(simulation& w);
 /// A realm near the player's.
 int randomlevel(simulation& w);
+/// Above this realm everyone has a rank.
+inline constexpr int top_member_realm = 5;
 /// The rank of one who holds no office.
-constexpr rank plain_rank(int realm) { return realm > 5 ? rank::senior : rank::member; }
+constexpr rank plain_rank(int realm) {
+  return realm > top_member_realm ? rank::senior : rank::member;
+}
 /// From this realm on a member may take an elder's seat, where the sect has one free.
 inline constexpr int elder_realm = 7;
 bool elder_seat_free(const simulation& w, sect fami);

@@ -7,7 +7,6 @@ namespace annals {
 namespace {
 
 constexpr int most_apprentices = 9;
-constexpr int top_member_realm = 5;  ///< Above it everyone has a rank.
 
 sex_code opposite(sex_code sex) {
   return sex == sex_code::male ? sex_code::female : sex_code::male;
@@ -146,13 +145,11 @@ person& creatpersonm(simulation& w, person& p, wanted_sex sex) {
 }
 
 person& creatpersonen(simulation& w, const person& p) {
-  for (const person& villain : w.persons) {
-    if (villain.fami() == sect::demonic && villain.age > p.age + 100 &&
-        villain.level_l() > p.level_l() && !villain.has(trait::demon_twin) &&
-        w.checklive(villain.id) && w.chance(0.1f)) {
-      return w.persons[villain.id];
-    }
-  }
+  person* known = w.find_person([&](const person& villain) {
+    return villain.demonic() && villain.age > p.age + 100 && villain.level_l() > p.level_l() &&
+           w.checklive0(villain.id) && w.chance(0.1f);
+  });
+  if (known) return *known;
   person_order order{.d = false, .sex = w.random_sex(), .fami = sect::demonic};
   order.realm = std::min(p.level_l() + 1, last_realm);
   order.job = retjob(w, order.realm, order.fami);
@@ -165,8 +162,7 @@ person& creatpersonfr(simulation& w, person& p, wanted_sex sex) {
   if (order.fami != sect::monks && w.chance(0.2f)) order.sex = sex_code::female;
   order.job = retjob(w, order.realm, order.fami);
   person& sworn = creatpersonwithm(w, order);
-  sworn.frs1.insert(p.id);
-  p.frs1.insert(sworn.id);
+  sworn.swear_kinship(p);
   return sworn;
 }
 

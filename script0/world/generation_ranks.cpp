@@ -2,6 +2,7 @@
 
 #include "tables/dns.h"
 #include "world/generation.h"
+#include "world/offices.h"
 #include "world/simulation.h"
 
 namespace annals {
@@ -16,19 +17,6 @@ constexpr realm_gap realm_gaps[] = {
     {0.01f, +6}, {0.02f, -6}, {0.04f, +5}, {0.06f, -5}, {0.1f, +4}, {0.14f, -4},
     {0.22f, +3}, {0.3f, -3},  {0.4f, +2},  {0.5f, -2},  {0.6f, +1}, {0.7f, -1},
 };
-
-bool has_paragon(sect fami) { return fami == sect::swords || fami == sect::monks; }
-
-bool has_rank(sect fami, rank job) {
-  switch (job) {
-    case rank::member:
-    case rank::senior: return true;
-    case rank::elder: return fami == sect::houses || dns::jobmax[fami] > 0;
-    case rank::leader: return fami != sect::houses;
-    case rank::paragon: return has_paragon(fami);
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -46,7 +34,7 @@ bool elder_seat_free(const simulation& w, sect fami) {
 rank retjob(simulation& w, int realm, sect fami) {
   if (fami == sect::houses) return plain_rank(realm);
   if (realm == last_realm) {
-    if (has_paragon(fami) && !w.flags[key::has_paragon[fami]] && w.chance(0.3f)) {
+    if (has_rank(fami, rank::paragon) && !w.flags[key::has_paragon[fami]] && w.chance(0.3f)) {
       w.flags.set(key::has_paragon[fami], true);
       return rank::paragon;
     }

@@ -132,9 +132,11 @@ void restore_heart(person& p, const person& old) {
   p.addflag(flag::predestined);
 }
 
+/// Power returns month by month, and the old traits count only once the values are next worked out.
 void restore_nature(simulation& w, person& p, const person& old) {
   p.set_atkbuff(old.atkbuff());
   p.set_level_l(w.truncated(5, 8.99f));
+  p.set_level_s(0);
   p.set_linggen(old.linggen());
   p.lgs = old.lgs;
   p.birthm = old.birthm;
@@ -177,13 +179,13 @@ void predestine(simulation& w, const past_lover& past, id_set& house_names) {
   restore_standing(w, p, past.self, house_names);
   deal_goods(w, p, 30);
   p.set_exp1(static_cast<float>(p.exp1max()));
-  come_into_power(p);
 }
 
 void found_houses(simulation& w, id_set names) {
   while (names.size() < house_count) names.insert(w.pick(dns::namel.size()));
-  for (int house = 0; house < house_count; ++house)
+  for (int house = 0; house < house_count; ++house) {
     w.ints.set(key::house_name[house], names[house]);
+  }
 }
 
 void fill_office(simulation& w, office seat, wanted_sex sex = std::nullopt) {

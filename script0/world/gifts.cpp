@@ -36,10 +36,13 @@ void mark_birthday(simulation& w, person& p, touches whom) {
   w.record({event::birthday_remembered, p.id}, {world, own(p)});
 }
 
-/// A gift that was needed is taken even by an enemy, and may end the enmity.
-void welcome(simulation& w, person& p, float worth, const entry& told, touches whom) {
+void delight(simulation& w, person& p, float worth) {
   w.screen().playse(sound::win);
   p.shift_love(worth * p.desire);
+}
+
+/// A gift that was needed is taken even by an enemy, and may end the enmity.
+void welcome(simulation& w, person& p, const entry& told, touches whom) {
   w.record(told, {world, own(p)});
   mark_birthday(w, p, whom);
 
@@ -78,16 +81,20 @@ void senddan(simulation& w, person& p, int index) {
   const float worth = (0.1f * index + 1) * 10;
   if (index == pill::talisman && p.lvupd > 0) {
     p.set_fu(p.fu() + 1);
-    welcome(w, p, worth, {event::gave_talisman, p.titled(), item}, touches::anyone);
+    delight(w, p, worth);
+    welcome(w, p, {event::gave_talisman, p.titled(), item}, touches::anyone);
   } else if (index == pill::healing && p.atk() < p.atkmax) {
     p.heal();
-    welcome(w, p, worth, {event::gave_healing_pill, p.titled()}, touches::the_feeling);
+    delight(w, p, worth);
+    welcome(w, p, {event::gave_healing_pill, p.titled()}, touches::the_feeling);
   } else if (index == pill::for_realm(p.level_l()) && p.lvups < 100) {
     p.set_dan(p.dan() + 1);
-    welcome(w, p, worth, {event::gave_breakthrough_pill, p.titled(), item}, touches::anyone);
-  } else if (index == pill::root_washing && p.linggen() >= 4) {
+    delight(w, p, worth);
+    welcome(w, p, {event::gave_breakthrough_pill, p.titled(), item}, touches::anyone);
+  } else if (index == pill::root_washing && p.linggen() >= roots::first_mixed_grade) {
     p.wash();
-    welcome(w, p, 50, {event::gave_root_washing_pill, p.titled(), p.linggen()}, touches::anyone);
+    delight(w, p, 50);
+    welcome(w, p, {event::gave_root_washing_pill, p.titled(), p.linggen()}, touches::anyone);
   } else if (!spurns(w, p)) {
     p.addgift(item);
     p.shift_love(worth / 10 * p.desire);
@@ -103,8 +110,9 @@ void sendg(simulation& w, person& p, int grade) {
   const int outgrown_by = p.level_l() - grade;
   if (outgrown_by <= 0) {
     const bool splendid = outgrown_by < 0;
+    delight(w, p, splendid ? 40 : 20);
     absorb_gem(p, grade);
-    welcome(w, p, splendid ? 40 : 20, {event::gave_gem, p.titled(), item},
+    welcome(w, p, {event::gave_gem, p.titled(), item},
             splendid ? touches::the_feeling : touches::anyone);
   } else if (!spurns(w, p)) {
     const float gain = std::ldexp(20 * p.desire, -outgrown_by);
@@ -121,7 +129,8 @@ void sendr(simulation& w, person& p, int grade) {
 
   if (p.rs[grade] <= 0 && !p.has(trait::bonded_sword)) {
     p.addgift(item);
-    welcome(w, p, 20, {event::gave_material, p.titled(), item}, touches::the_feeling);
+    delight(w, p, 20);
+    welcome(w, p, {event::gave_material, p.titled(), item}, touches::the_feeling);
   } else if (!spurns(w, p)) {
     p.addgift(item);
     p.shift_love(p.desire);

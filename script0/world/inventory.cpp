@@ -19,7 +19,7 @@ int_key counter_of(gift item) {
 int inventory::count(gift item) const { return w_.ints[counter_of(item)]; }
 
 void inventory::add(gift item, int amount) {
-  if (item.kind != gift_kind::pill) item.index = std::min(item.index, grade_count - 1);
+  item = within_grades(item);
   w_.ints.add(counter_of(item), amount);
   w_.screen().stock_changed(item);
 }
@@ -47,6 +47,11 @@ void inventory::usegs(int grade) {
   w_.player.add_exp(gem_worth(grade));
   // A breakthrough can give back the lifespan whose end had stopped the days.
   if (!w_.player.lifespan_spent()) w_.questions.ondayevent();
+}
+
+gift within_grades(gift item) {
+  if (item.kind != gift_kind::pill) item.index = std::min(item.index, grade_count - 1);
+  return item;
 }
 
 int gem_worth(int grade) { return dns::exp[grade] / 2; }

@@ -12,7 +12,7 @@ class inventory {
   explicit inventory(simulation& w) : w_(w) {}
 
   int count(gift item) const;
-  /// Adds to a stock, or takes from it. A gem or a material beyond the top grade is of that grade.
+  /// Adds to a stock, or takes from it. See `within_grades`.
   void add(gift item, int amount);
   void addgift(gift item) { add(item, 1); }
   void setdan(int index, int amount) { add({gift_kind::pill, index}, amount); }
@@ -30,6 +30,8 @@ class inventory {
   simulation& w_;
 };
 
+/// The item, or one of the top grade in place of a gem or a material beyond it.
+gift within_grades(gift item);
 /// The experience in a gem.
 int gem_worth(int grade);
 

@@ -11,7 +11,6 @@ namespace annals {
 namespace {
 
 constexpr int last_longer_journey = 170;
-constexpr int best_travel_skill = 99;
 /// On her first journeys she meets mostly wanderers like herself.
 constexpr int early_journeys = 20;
 
@@ -35,17 +34,18 @@ bool egg(simulation& w) {
 
 bool predestined_lover(simulation& w) {
   if (w.ints[key::prelovers] <= 0) return false;
-  for (const person& candidate : w.persons) {
-    if (!w.checklive(candidate.id) || !candidate.has(flag::predestined) || candidate.d()) continue;
-    person& p = w.persons[candidate.id];
-    p.set_d(true);
-    const event met =
-        p.has(flag::reborn_twin) ? event::past_life_lover_met : event::predestined_lover_met;
-    w.record({met, p.titled()}, {world, own(p)});
-    return true;
+  person* p = w.find_person([&](const person& hidden) {
+    return w.checklive(hidden.id) && hidden.has(flag::predestined) && !hidden.d();
+  });
+  if (!p) {
+    w.ints.set(key::prelovers, 0);
+    return false;
   }
-  w.ints.set(key::prelovers, 0);
-  return false;
+  p->set_d(true);
+  const event met =
+      p->has(flag::reborn_twin) ? event::past_life_lover_met : event::predestined_lover_met;
+  w.record({met, p->titled()}, {world, own(*p)});
+  return true;
 }
 
 void end_journey(simulation& w) {
@@ -66,7 +66,7 @@ int journeytime(simulation& w, int lv) {
   double days = 30;
   for (int n = std::min(lv, last_longer_journey); n > 0; --n) days *= 1.05;
   const int_key travel = key::skill[skill::travel];
-  if (w.ints[travel] > best_travel_skill) w.ints.set(travel, best_travel_skill);
+  if (w.ints[travel] > highest_skill) w.ints.set(travel, highest_skill);
   return static_cast<int>(days * (1 - 0.01 * w.ints[travel]));
 }
 
@@ -79,7 +79,7 @@ void cjourney(simulation& w) {
 }
 
 bool may_travel_by_hand(const simulation& w) {
-  return w.column.free_to_act() && !w.flags[key::ge] && w.player.age() < w.player.agemax();
+  return w.column.free_to_act() && !w.flags[key::ge] && !w.player.lifespan_spent();
 }
 
 }  // namespace annals

@@ -6,8 +6,6 @@
 namespace annals {
 namespace {
 
-bool led_by_one(sect fami) { return fami != sect::houses; }
-bool has_a_paragon(sect fami) { return fami == sect::swords || fami == sect::monks; }
 bool seats_elders(sect fami) { return dns::jobmax[fami] > 0; }
 
 void seat(simulation& w, flag_key held, int_key holder, int id) {
@@ -16,20 +14,31 @@ void seat(simulation& w, flag_key held, int_key holder, int id) {
 }
 
 void seat_leader(simulation& w, sect fami, int id) {
-  if (led_by_one(fami)) seat(w, key::has_leader[fami], key::leader[fami], id);
+  if (has_rank(fami, rank::leader)) seat(w, key::has_leader[fami], key::leader[fami], id);
 }
 
 void seat_paragon(simulation& w, sect fami, int id) {
-  if (has_a_paragon(fami)) seat(w, key::has_paragon[fami], key::paragon[fami], id);
+  if (has_rank(fami, rank::paragon)) seat(w, key::has_paragon[fami], key::paragon[fami], id);
 }
 
-/// Lovers from a past life can bring more family names than there are houses.
+/// A saved person may name a house that does not exist; that must not end every day.
 void seat_house_head(simulation& w, int house, int id) {
   if (house < 0 || house >= house_count) return;
   seat(w, key::has_house_head[house], key::house_head[house], id);
 }
 
 }  // namespace
+
+bool has_rank(sect fami, rank job) {
+  switch (job) {
+    case rank::member:
+    case rank::senior: return true;
+    case rank::elder: return fami == sect::houses || seats_elders(fami);
+    case rank::leader: return fami != sect::houses;
+    case rank::paragon: return fami == sect::swords || fami == sect::monks;
+  }
+  return false;
+}
 
 void vacate_offices(simulation& w) {
   for (const sect fami : all_sects) {

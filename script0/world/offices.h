@@ -6,6 +6,9 @@ namespace annals {
 
 class simulation;
 
+/// Whether there is such a rank in a sect.
+bool has_rank(sect fami, rank job);
+
 // The book of who holds which office is written anew every day, so no death or move can leave it
 // wrong for long.
 

@@ -167,8 +167,7 @@ void answer_great_offer(simulation& w, person& p, const entry& told) {
 gift token_of_thanks(simulation& w, const person& guest) {
   const float luck = w.roll();
   if (luck < 0.3f) return {gift_kind::pill, pill::for_realm(w.player.level_l())};
-  return {luck < 0.6f ? gift_kind::material : gift_kind::gem,
-          std::min(guest.level_l(), grade_count - 1)};
+  return within_grades({luck < 0.6f ? gift_kind::material : gift_kind::gem, guest.level_l()});
 }
 
 void accept_guest(simulation& w, int companion, person& guest) {

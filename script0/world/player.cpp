@@ -11,7 +11,6 @@ namespace annals {
 namespace {
 
 constexpr int years_per_agedrug = 100;
-constexpr int highest_skill = 99;
 
 /// How far behind an admirer is left when she ascends, as the record tells it.
 enum class distance { one_step = 1, far, out_of_reach };
@@ -23,13 +22,10 @@ distance distance_to_heaven(int realm) {
 
 /// A monk who is above her and loves her may come to comfort her after a failure.
 person* find_comforter(simulation& w) {
-  for (const person& p : w.persons) {
-    if (p.d() && p.fami() == sect::monks && p.level_l() > w.player.level_l() && w.checklive(p.id) &&
-        p.love() > 90 && w.chance(0.2f)) {
-      return &w.persons[p.id];
-    }
-  }
-  return nullptr;
+  return w.find_person([&](const person& p) {
+    return p.d() && p.fami() == sect::monks && p.level_l() > w.player.level_l() &&
+           w.checklive(p.id) && p.love() > 90 && w.chance(0.2f);
+  });
 }
 
 }  // namespace

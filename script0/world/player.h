@@ -8,6 +8,7 @@ class simulation;
 
 /// What a pill, a point of yang or a stroke of luck adds to her chance of a breakthrough.
 inline constexpr int lvups_step = 5;
+inline constexpr int highest_skill = 99;
 
 /// The player's own character. She is not a person: her values live in the key maps, and this is
 /// where they are changed, so that each change has its consequences and is shown.

@@ -46,8 +46,7 @@ person* first_to_fall(person& man, person& woman) {
 bool take_to_each_other(simulation& w, person& companion, person& host) {
   if (w.sex(companion.id) == w.sex(host.id) || !companion.adult() || !host.adult() ||
       w.checkrela(companion.id, host.id, kinship::blood)) {
-    companion.frs1.insert(host.id);
-    host.frs1.insert(companion.id);
+    companion.swear_kinship(host);
     tell_of_both(w, companion, host, event::visit_made_sworn_siblings);
     return true;
   }

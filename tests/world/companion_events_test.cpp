@@ -85,6 +85,30 @@ TEST(sect_moments, depend_on_sect_love_and_age) {
   }
 }
 
+TEST(sect_moments, leave_a_newly_devoted_beast_or_heir_his_sweethearts) {
+  for (const auto& [fami, told] :
+       {std::pair(sect::beasts, event::beast_devoted), {sect::houses, event::heir_devoted}}) {
+    small_world s;
+    person& p = s.add_man(fami);
+    p.set_love(70);
+    p.setfriends(s.add_woman().id);
+    s.script({miss, hit}, 0.5f);
+    act1event(s.w, p);
+    EXPECT_THAT(s.world_types(), ElementsAre(told));
+    EXPECT_EQ(p.ftype(), disposition::devoted);
+    EXPECT_EQ(p.love(), fami == sect::beasts ? 73.5f : 71);
+  }
+}
+
+TEST_F(companion_events, a_wanderers_new_disciple_is_not_devoted) {
+  person& p = add_woman();
+  script({miss, miss, miss, 0.605f}, 0.5f);
+  act1event(w, p);
+  const person& boy = w.persons[p.apps[0]];
+  EXPECT_TRUE(w.ismale(boy.id) && !boy.adult());
+  EXPECT_EQ(boy.ftype(), disposition::plain);
+}
+
 TEST(apprentices, learn_as_their_talents_allow) {
   const struct {
     trait talent;

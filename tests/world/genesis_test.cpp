@@ -74,8 +74,8 @@ TEST_F(genesis, lifelong_lovers_come_back_predestined) {
     EXPECT_TRUE(p.has(flag::predestined) && p.has(trait::past_life) && !p.d() && w.ismale(id));
     EXPECT_EQ(std::pair(p.love(), p.ftype()), std::pair(99.0f, disposition::devoted));
     EXPECT_EQ(p.has(flag::reborn_twin), id == 1);
-    const auto stored = std::pair(p.atk(), p.exps);
-    EXPECT_EQ(stored, std::pair(p.getatkmax(), p.getexps())) << "the traits count from the start";
+    EXPECT_EQ(std::pair(p.atk(), p.atkmax), std::pair(0, dns::baseatk[p.standing()]));
+    EXPECT_EQ(p.lvups, dns::lvup[p.standing()]);
   }
   const person& layman = w.persons[0];
   EXPECT_TRUE(layman.fami() >= sect::forge && layman.fami() <= sect::talismans);

@@ -47,7 +47,7 @@ void teach_the_brush(moment& m) { grade_art(m, attends(m) || clever(m.p)); }
 void teach_the_zither(moment& m) { grade_art(m, m.w.chance(0.5f) || clever(m.p)); }
 
 void examine(moment& m) {
-  const bool passes = m.w.chance(0.5f) || m.p.linggen() < 4 || clever(m.p);
+  const bool passes = m.w.chance(0.5f) || m.p.linggen() < roots::first_mixed_grade || clever(m.p);
   const test_result result = passes ? test_result::passed : test_result::failed;
   m.line.add(test_subject::footwork);
   m.line.add(result);

@@ -61,13 +61,11 @@ bool introduce_senior(moment& m) {
     const bool connected = m.p.job == rank::leader && m.p.fami() == leader_of;
     if (connected && unmet(m.w, id)) return present(m, id, told);
   }
-  for (const person& other : m.w.persons) {
-    if (other.fami() == m.p.fami() && other.job != rank::member && !other.d() &&
-        m.w.checklive(other.id)) {
-      return present(m, other.id, event::senior_introduced);
-    }
-  }
-  return false;
+  const person* senior = m.w.find_person([&](const person& other) {
+    return other.fami() == m.p.fami() && other.job != rank::member && !other.d() &&
+           m.w.checklive(other.id);
+  });
+  return senior && present(m, senior->id, event::senior_introduced);
 }
 
 bool introduce_friend(moment& m) {

@@ -18,11 +18,7 @@ void happen(moment& m, const rung& row, manner how) {
   const auto [in_chronicle, in_own] = *row.told;
   m.line = line_about(m.p, in_chronicle, how.named);
   m.own_line = in_own == in_chronicle ? std::nullopt : std::optional<entry>(in_own);
-  if (how.most_love) {
-    m.gain = randomaddlove(m.w, m.p, 0, *how.most_love);
-  } else {
-    addeventlove(m.w, m.p);
-  }
+  m.gain = how.most_love ? randomaddlove(m.w, m.p, 0, *how.most_love) : addeventlove(m.w, m.p);
   row.then(m);
   m.w.addhistory(m.line);
   m.p.addhistory(m.own_line.value_or(m.line));
@@ -40,9 +36,8 @@ const rung* moment::climb(std::span<const rung> ladder, float draw, manner how) 
 }
 
 void moment::give(gift item) {
-  if (item.kind != gift_kind::pill) item.index = std::min(item.index, grade_count - 1);
   w.addgift(item);
-  line.add(item);
+  line.add(within_grades(item));
 }
 
 bool on_the_brink(const moment& m) {

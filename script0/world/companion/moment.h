@@ -47,7 +47,7 @@ enum class naming { by_title, by_name, by_kind };
 
 /// What all rungs of a ladder share.
 struct manner {
-  std::optional<float> most_love;  ///< Without one, what is usual in the companion's sect.
+  std::optional<float> most_love{};  ///< Without one, what is usual in the companion's sect.
   naming named = naming::by_title;
 };
 

@@ -1,4 +1,5 @@
 #include "world/companion/moment.h"
+#include "world/companion_events.h"
 #include "world/generation.h"
 
 namespace annals::companion {
@@ -21,7 +22,7 @@ void hurt_both(moment& m) {
 void restore_her(moment& m, int power) { m.w.player.set_atk(m.w.player.atk() + power); }
 template <int Exp>
 void enlighten_her(moment& m) {
-  m.w.player.set_exp(m.w.player.exp() + Exp);
+  m.w.player.add_exp(Exp);
 }
 
 // ---- Wanderers ----
@@ -86,11 +87,9 @@ constexpr rung fond_smith_days[] = {
 // ---- Healers ----
 
 bool she_is_hurt(const moment& m) { return m.w.player.atk() < m.w.player.atkmax(); }
-bool can_cure_her(const moment& m) {
-  return she_is_hurt(m) && m.p.level_l() >= m.w.player.level_l() - 2;
-}
+bool can_cure_her(const moment& m) { return she_is_hurt(m) && m.w.player.can_be_healed_by(m.p); }
 void dress_wounds(moment& m) { restore_her(m, 1000); }
-void cure_her(moment& m) { m.w.player.set_atk(m.w.player.atkmax()); }
+void cure_her(moment& m) { m.w.player.restore_power(); }
 void give_pill(moment& m) {
   m.give(
       {gift_kind::pill, outranks_her(m) ? pill::for_realm(m.w.player.level_l()) : pill::healing});
@@ -119,7 +118,7 @@ constexpr rung fond_healer_days[] = {
 
 // ---- Stargazers ----
 
-void better_her_odds(moment& m) { m.w.player.set_lvups(m.w.player.lvups() + 1); }
+void better_her_odds(moment& m) { m.w.player.add_lvups(1); }
 
 constexpr rung stargazer_days[] = {
     {0.05f, fortune_told},
@@ -188,9 +187,11 @@ bool furred(const moment& m) { return !feathered(m); }
 bool tailed(const moment& m) { return furred(m) && beast{m.p.type} != beast::bear; }
 bool soft_pelted(const moment& m) { return tailed(m) && beast{m.p.type} <= beast::marten; }
 void double_the_gain(moment& m) { m.p.addlove(m.gain); }
+/// Devotion comes before the love, so that he has no cause to give up his sweethearts.
 void choose_her(moment& m) {
   devote(m);
-  double_the_gain(m);
+  m.p.addlove(addeventlove(m.w, m.p));
+  m.w.record({beast_devoted, m.p.type, m.p.id}, {world, own(m.p)});
 }
 
 constexpr rung beast_days[] = {
@@ -200,7 +201,7 @@ constexpr rung beast_days[] = {
     {0.20f, sniffed_warily},
 };
 constexpr rung fond_beast_days[] = {
-    {0.01f, beast_devoted, undeclared_man, choose_her},
+    {0.01f, undeclared_man, choose_her},
     {0.10f, napped_in_true_form, furred, double_the_gain},
     {0.10f, sheltered_under_a_wing},
     {0.20f, napped_in_true_form, furred},
@@ -210,10 +211,15 @@ constexpr rung fond_beast_days[] = {
 // ---- The houses ----
 
 bool eligible(const moment& m) { return male(m) && m.p.par == nobody; }
+void give_the_pendant(moment& m) {
+  devote(m);
+  addeventlove(m.w, m.p);
+  m.tell(heir_devoted);
+}
 void name_own_house(moment& m) { m.line.add(m.w.ints[key::house_name[m.p.type]]); }
 
 constexpr rung fond_heir_days[] = {
-    {0.01f, heir_devoted, undeclared_man, devote},
+    {0.01f, undeclared_man, give_the_pendant},
     {0.05f, toured_the_gardens},
     {0.10f, invited_to_a_banquet},
     {0.15f, invited_to_the_opera},
@@ -246,19 +252,19 @@ struct sect_ways {
   sect fami;
   float fond_from;
   std::span<const rung> reserved, fond;
-  manner how;
+  naming named = naming::by_title;
 };
 
 constexpr sect_ways ways[] = {
-    {sect::wanderers, 0, {}, wanderer_days, {1}},
-    {sect::forge, 50, smith_days, fond_smith_days, {2}},
-    {sect::healers, 60, healer_days, fond_healer_days, {2}},
-    {sect::stargazers, 60, stargazer_days, fond_stargazer_days, {2}},
-    {sect::swords, 70, sword_days, fond_sword_days, {3.5f}},
-    {sect::talismans, 70, talisman_days, fond_talisman_days, {2}},
-    {sect::beasts, 60, beast_days, fond_beast_days, {3.5f, naming::by_kind}},
-    {sect::houses, 60, {}, fond_heir_days, {2}},
-    {sect::demonic, 50, demonic_days, fond_demonic_days, {2}},
+    {sect::wanderers, 0, {}, wanderer_days},
+    {sect::forge, 50, smith_days, fond_smith_days},
+    {sect::healers, 60, healer_days, fond_healer_days},
+    {sect::stargazers, 60, stargazer_days, fond_stargazer_days},
+    {sect::swords, 70, sword_days, fond_sword_days},
+    {sect::talismans, 70, talisman_days, fond_talisman_days},
+    {sect::beasts, 60, beast_days, fond_beast_days, naming::by_kind},
+    {sect::houses, 60, {}, fond_heir_days},
+    {sect::demonic, 50, demonic_days, fond_demonic_days},
 };
 
 }  // namespace
@@ -272,7 +278,8 @@ bool sect_moment(moment& m, float draw) {
   }
   for (const sect_ways& way : ways) {
     if (way.fami != m.p.fami()) continue;
-    return m.climb(m.p.love() < way.fond_from ? way.reserved : way.fond, draw, way.how) != nullptr;
+    const std::span<const rung> days = m.p.love() < way.fond_from ? way.reserved : way.fond;
+    return m.climb(days, draw, {.named = way.named}) != nullptr;
   }
   return false;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "world/encounters/road.h"
 #include "world/generation.h"
 #include "world/simulation.h"
@@ -45,7 +47,7 @@ person& stranger(simulation& w, sect fami, int levelmin = 0) {
 /// The luckier the day, the greater the wanderer. There is room for only one at the very top.
 person& new_wanderer(simulation& w, float luck, sex_code sex) {
   int realm = randomlevel(w);
-  if (luck < 0.6f && realm > 5) realm = 5;
+  if (luck < 0.6f) realm = std::min(realm, top_member_realm);
   if (luck >= 0.9f) realm += 2;
   if (realm >= last_realm) realm = w.flags[key::has_leader[sect::wanderers]] ? 0 : last_realm;
   const rank job = realm == last_realm ? rank::leader : plain_rank(realm);
@@ -145,7 +147,6 @@ void hurt_beast(simulation& w) {
 
 void foundling(simulation& w) {
   person& child = creatperson(w, {.sex = w.random_sex()});
-  child.set_ftype(disposition::fond);
   make_child(w, child, 0, 90);
   w.addevent({question::event60, child.id});
 }

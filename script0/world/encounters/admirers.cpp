@@ -52,7 +52,7 @@ person& charm_caster(simulation& w, const person& p) {
   }
   return creatpersonwithm(w, {.sex = sex_code::female,
                               .fami = lay_sect(w, sect::demonic),
-                              .realm = std::clamp(realm - 1, 0, 5)});
+                              .realm = std::clamp(realm - 1, 0, top_member_realm)});
 }
 
 void swept_into_meditation(simulation& w, person& p) {

@@ -27,7 +27,7 @@ void injury(simulation& w) {
 
 template <event What>
 void insight(simulation& w) {
-  w.player.set_lvups(w.player.lvups() + 5);
+  w.player.add_lvups(lvups_step);
   w.addhistory({What});
 }
 
