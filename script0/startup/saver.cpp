@@ -72,8 +72,8 @@ void saver::savesf() {
 }
 
 bool saver::begin() {
-  if (onsave_ || c_.stage == run_stage::loading || c_.w.persons.size() < fewest_persons)
-    return false;
+  const bool half_made = c_.stage == run_stage::loading || c_.stage == run_stage::creating;
+  if (onsave_ || half_made || c_.w.persons.size() < fewest_persons) return false;
   gate_was_open_ = c_.w.days.onloop();
   c_.w.days.set_onloop(false);
   onsave_ = true;

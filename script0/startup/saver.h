@@ -11,7 +11,7 @@ class saver {
  public:
   explicit saver(startup_context& context) : c_(context) {}
 
-  /// The full save, at once. Skipped while another runs, while loading, and without a world.
+  /// The full save, at once. Skipped while another runs, and until a world is loaded or confirmed.
   save_result qsavegame();
   /// The full save behind its notice, which stays until it is clicked or three seconds are over.
   platform::task savegame1();

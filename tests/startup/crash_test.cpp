@@ -19,6 +19,7 @@ struct crash : ::testing::Test {
     for (const float names : {0.0f, 0.5f, 1.0f}) {
       for (const float data : {0.0f, 0.5f}) images.insert(disk.after_power_cut(names, data, luck));
     }
+    for (const char* name : {"ints_key.sa", "log_value.sa"}) images.insert(disk.after_losing(name));
     return images;
   }
 

@@ -229,6 +229,26 @@ TEST_F(loading, ends_the_game_of_one_who_has_ascended) {
   EXPECT_FALSE(run.w.days.onloop());
 }
 
+TEST_F(loading, ends_the_game_of_one_who_ascends_while_away) {
+  const disk_image on_the_brink = saved_after([](simulation& w) {
+    w.ints.set(key::level_l, last_realm);
+    w.ints.set(key::level_s, dns::peak_stage(last_realm));
+    w.ints.set(key::lvups, 100);
+    w.ints.set(key::atk, w.player.atkmax());
+    w.floats.set(key::exp, dns::exp[last_realm] - 1.0f);
+    w.flags.set(key::swordsoul, true);
+    w.floats.set(key::sword_exp1, dns::sword_exp1max);
+    w.ints.set(key::act, activity::sword_soul);
+  });
+  game_run run(on_the_brink, 1h);
+  run.frames(10);
+  run.w.column.showcrect();  // As the screens do before the catch-up.
+  EXPECT_EQ(run.loaded().w.player.level_l(), ascended_realm);
+  EXPECT_TRUE(run.w.flags[key::ge]);
+  run.life.quitgame();
+  EXPECT_TRUE(run.is_saved());
+}
+
 TEST_F(loading, leaves_the_player_one_spouse) {
   game_run run(saved_after([](simulation& w) {
     w.persons[1].par = w.persons[2].par = the_player;
@@ -340,6 +360,15 @@ TEST_F(saving, on_the_back_key_and_the_loss_of_focus_is_for_phones) {
     EXPECT_EQ(run.life.saves().saves_made(), on_back + on_blur);
     EXPECT_TRUE(run.w.days.onloop());
   }
+}
+
+TEST_F(quitting, on_the_creation_screen_leaves_the_last_life_to_be_loaded) {
+  game_run run(saved.image);
+  run.loaded().life.newgame();
+  EXPECT_THAT(generation_in(run.disk.all(), generation::current), IsEmpty());
+  run.life.quitgame();
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(state_in(run.disk.all()), saved.newest);
 }
 
 TEST_F(quitting, stays_open_once_when_its_save_fails) {

@@ -67,6 +67,14 @@ class memory_files final : public files {
     return left;
   }
 
+  /// The files after a power cut that loses nothing but what was last done to this name.
+  contents after_losing(const std::string& name) const {
+    contents left = all();
+    left.erase(name);
+    if (flushed_names_.contains(name)) left[name] = flushed_names_.at(name)->text;
+    return left;
+  }
+
   bool exists(const std::string& name) const override {
     return attempt(name), names_.contains(name);
   }
