@@ -18,6 +18,9 @@ class account_forms {
   void clear_signup_passwords();
 
  private:
+  /// Shows what the two forms share, and returns the frame that holds it.
+  node open(account_form form);
+
   screen_context& c_;
   online_services& online_;
 };

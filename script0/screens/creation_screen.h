@@ -18,8 +18,15 @@ class creation_screen {
   void close();
 
  private:
+  void wire_birthday() const;
+  void wire_looks() const;
+  void refresh_birthday() const;
+  /// Draws the preview, and the choices that it is made of.
+  void startface() const;
+
   screen_context& c_;
   std::function<void(const std::string&)> confirm_;
+  node content_;
 };
 
 }  // namespace annals

@@ -24,6 +24,9 @@ class faceCamera {
   /// Drops the waiting requests. A drawing that is under way still arrives.
   void clear() { queue_.clear(); }
 
+  /// Whether no request is waiting. A drawing may still be under way.
+  bool idle() const { return queue_.empty(); }
+
   /// For a picture that cannot wait, such as the preview of a new character.
   portrait_painter& painter() { return painter_; }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "screens/context.h"
+#include "screens/stock_lists.h"
 #include "tables/codes.h"
 
 namespace annals {
@@ -24,8 +27,16 @@ class item_screen {
   void wallet_changed();
 
  private:
+  void wire_use(const node& button, gift item) const;
+  void preshop(const node& goods) const;
+  void unfold_shop() const;
+  void refresh_balance() const;
+  std::array<node, 2> lists_of_goods() const;
+
   screen_context& c_;
   online_services& online_;
+  node screen_, shop_;
+  stock_lists stocks_;
 };
 
 }  // namespace annals

@@ -27,10 +27,16 @@ class settings_screen {
   void account_changed();
 
  private:
+  void wire_choices();
+  void wire_account();
+  void wire_links();
+  void wire_commands();
+
   screen_context& c_;
   online_services& online_;
   account_forms& forms_;
   commands run_;
+  node content_;
 };
 
 }  // namespace annals

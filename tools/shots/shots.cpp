@@ -59,6 +59,26 @@ void stretch_everything(offscreen_game& g) {
   g.robot.hover(g.at(platform::cat("crect/content/p", p.id)));
 }
 
+void open_panel(offscreen_game& g) { g.game.view().showinfo(companion(g).id); }
+
+/// The one of whom most is to be said, among the dead or among the women.
+template <bool Dead>
+void open_fullest_panel(offscreen_game& g) {
+  const auto fullness = [&](const person& p) {
+    const bool wanted = p.d() && (Dead ? !p.live() : p.live() && !g.w.ismale(p.id));
+    return wanted * (1 + p.tags.numbers().size() + p.level_l() + 4 * (p.fa >= 0) + (p.par >= 0));
+  };
+  int fullest = 0;
+  for (const person& p : g.w.persons) {
+    if (fullness(p) > fullness(g.w.persons.peek(fullest))) fullest = p.id;
+  }
+  g.game.view().showinfo(fullest);
+}
+
+void click_through(offscreen_game& g, std::initializer_list<const char*> paths) {
+  for (const char* path : paths) g.click(path);
+}
+
 constexpr shot opening[] = {
     {"title", [](offscreen_game&) {}},
     {"creation",
@@ -75,6 +95,51 @@ constexpr shot opening[] = {
 constexpr shot later[] = {
     {"main", [](offscreen_game&) {}},
     {"main-cards", [](offscreen_game& g) { g.at("crect").scroll_to(node::bottom); }},
+    {"person", open_panel},
+    {"person-woman", open_fullest_panel<false>},
+    {"person-dead", open_fullest_panel<true>},
+    {"person-gifts",
+     [](offscreen_game& g) {
+       open_panel(g);
+       click_through(g, {"info/content/giftbt", "info/gift/content/bt1"});
+     }},
+    {"person-history",
+     [](offscreen_game& g) {
+       open_panel(g);
+       g.click("info/content/historybt");
+     }},
+    {"log", [](offscreen_game& g) { g.click("rrect/logbt"); }},
+    {"people", [](offscreen_game& g) { g.click("sysbt/bt0"); }},
+    {"people-sect",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt0", "people/content/bt4"});
+     }},
+    {"ranking", [](offscreen_game& g) { g.click("sysbt/bt3"); }},
+    {"items",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt1", "item/content/bt0"});
+     }},
+    {"items-shop",
+     [](offscreen_game& g) {
+       g.click("sysbt/bt1");
+       g.at("item/content/bg3").show();
+     }},
+    {"shop", [](offscreen_game& g) { g.game.view().open_shop(); }},
+    {"settings", [](offscreen_game& g) { g.click("sysbt/bt2"); }},
+    {"settings-end",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt2", "config/content/text4"});
+     }},
+    {"sign-up",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt2", "config/content/text10/bt0"});
+     }},
+    {"sign-in",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt2", "config/content/text10/bt1"});
+       g.robot.type(g.at("signin/Image/text1/InputField"), "lian@example.org");
+       g.robot.type(g.at("signin/Image/text2/InputField"), "plum blossom");
+     }},
     {"tip", [](offscreen_game& g) { g.click("crect/content/actbt0/helpbt"); }},
     {"question", [](offscreen_game& g) { g.click("lrect/content/text3/bt"); }},
     {"question-with-names", ask_to_marry},

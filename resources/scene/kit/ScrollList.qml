@@ -12,6 +12,9 @@ ScrollView {
 
     Column {
         id: content
+
+        readonly property rect inView: Qt.rect(0, list.contentY, width, list.height)
+
         objectName: "content"
         width: list.innerWidth / list.zoom
         scale: list.zoom

@@ -66,6 +66,9 @@ QtObject {
     readonly property rect feedArea: portrait ? Qt.rect(16, 616, 688, 400) : Qt.rect(722, 76, 542, 628)
     // What the column and the feed leave to a full screen.
     readonly property rect pageArea: portrait ? Qt.rect(16, 272, 688, 744) : Qt.rect(324, 76, 940, 628)
+    // The person panel and its back bar, which lie over all of that.
+    readonly property rect sheetArea: portrait ? Qt.rect(16, 60, 688, 956) : Qt.rect(170, 76, 940, 628)
+    readonly property rect sheetBarArea: portrait ? barArea : Qt.rect(170, 16, 940, 48)
 
     function faded(base: color, alpha: real): color {
         return Qt.rgba(base.r, base.g, base.b, alpha)

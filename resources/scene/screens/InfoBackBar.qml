@@ -1,4 +1,8 @@
 import QtQuick
 import "../kit"
 
-Area {}
+Area {
+    area: Theme.sheetBarArea
+
+    Button { objectName: "bt0"; height: parent.height; icon: "back" }
+}

@@ -1,4 +1,1 @@
-import QtQuick
-import "../kit"
-
-Dialog {}
+AccountForm {}

@@ -1,0 +1,106 @@
+import QtQuick
+import "../kit"
+
+// A person's portrait, with the name, the standing and the feelings below or beside it.
+Item {
+    id: identity
+
+    // A value that explains itself when clicked.
+    component Feeling: Item {
+        id: feeling
+
+        property color tint: Theme.gold
+        property string icon
+
+        width: 88
+        height: 40
+
+        Clickable {
+            objectName: "bt"
+            anchors.fill: parent
+
+            Well { anchors.fill: parent; radius: 20; border.color: Theme.jadeLine }
+            Sheen { radius: 20 }
+            Icon { x: 12; y: 9; name: feeling.icon; tint: feeling.tint }
+            Label { objectName: "Text"; x: 36; width: 44; height: parent.height; horizontalAlignment: Text.AlignHCenter }
+        }
+    }
+
+    // How things stand with the person. They share one place under the name.
+    component Marker: Label {
+        y: 132
+        width: parent.width
+        height: 40
+        horizontalAlignment: Text.AlignHCenter
+        tint: Theme.dim
+
+        Well { anchors.fill: parent; z: -1; radius: 20; border.color: Theme.faded(parent.tint, 0.5) }
+    }
+
+    // The same, where a rare drug can help.
+    component Remedy: Marker {
+        leftPadding: 8
+        rightPadding: 130
+        tint: Theme.cinnabar
+
+        Button { objectName: "bt"; x: parent.width - width; width: 124; height: parent.height; size: 17; primary: true }
+    }
+
+    Portrait { name: "face"; x: Theme.portrait ? 4 : 8; width: Theme.portrait ? 252 : 264; height: width }
+    Item {
+        x: Theme.portrait ? 320 : 0
+        y: Theme.portrait ? 0 : 280
+        width: 280
+
+        Heading {
+            objectName: "text0"
+            width: parent.width
+            height: 44
+            font.letterSpacing: 0
+
+            Remedy { objectName: "text0" }
+            Marker { objectName: "text1"; tint: Theme.gold }
+            Remedy { objectName: "text2" }
+            Marker { objectName: "text3"; tint: Theme.cinnabar }
+            Marker { objectName: "text4" }
+            Clickable {
+                objectName: "starbt"
+                y: 132
+                width: parent.width
+                height: 40
+
+                Rectangle { anchors.fill: parent; radius: 20; color: Theme.raised; border.color: Theme.goldLine }
+                Sheen { radius: 20 }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+
+                    Icon { objectName: "Image"; name: "star" }
+                    Label { objectName: "Text"; height: 22 }
+                }
+            }
+        }
+        Column {
+            y: 46
+
+            Label { objectName: "text2"; width: 280; height: 28; horizontalAlignment: Text.AlignHCenter }
+            Detail { objectName: "text3"; width: 280; height: 23; size: Theme.small; horizontalAlignment: Text.AlignHCenter }
+            Detail { objectName: "text19"; width: 280; height: 23; size: Theme.small; horizontalAlignment: Text.AlignHCenter }
+        }
+        Rule { y: Theme.portrait ? 186 : 205; width: parent.width }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Theme.portrait ? 210 : 252
+            spacing: 8
+
+            Feeling {
+                objectName: "heart"
+                icon: "heart"
+
+                Icon { x: 12; y: 9; name: "heart-line"; tint: Theme.goldLine }
+            }
+            Feeling { objectName: "handcuffs"; icon: "knot"; tint: Theme.violet }
+            Feeling { objectName: "yang"; icon: "yang" }
+        }
+    }
+}

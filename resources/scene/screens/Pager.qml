@@ -1,0 +1,17 @@
+import QtQuick
+import "../kit"
+
+// The foot of a chronicle: the years of its page, between the buttons that turn it.
+Item {
+    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+    height: 62
+
+    Rule { width: parent.width }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+
+        IconButton { objectName: "prebt"; width: 72; height: Theme.control; icon: "back" }
+        Heading { objectName: "pagetext"; width: 280; height: Theme.control; size: Theme.large }
+        IconButton { objectName: "nextbt"; width: 72; height: Theme.control; icon: "next" }
+    }
+}

@@ -1,0 +1,135 @@
+#include "screens/log_views.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "screens/widgets.h"
+#include "tables/dns.h"
+#include "tables/texts.h"
+#include "world/names.h"
+#include "world/simulation.h"
+
+namespace annals {
+namespace {
+
+using dns::af;
+
+/// The chronicle is written in the order of its years, so a page is found by bisection.
+record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {
+  const auto indices = std::views::iota(0, chronicle.size());
+  int at =
+      *std::ranges::partition_point(indices, [&](int i) { return year_of(chronicle[i]) < from; });
+  record_list page;
+  for (; at < chronicle.size() && year_of(chronicle[at]) < until; ++at) {
+    const historyrecord record = chronicle[at];
+    if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
+  }
+  return page;
+}
+
+record_list own_records(const record_list& history, int from, int until) {
+  record_list page;
+  for (const historyrecord record : history) {
+    if (year_of(record) >= from && year_of(record) < until) page.push_back(record);
+  }
+  if (page.empty()) page.push_back(0, 0, {event::no_event});
+  return page;
+}
+
+}  // namespace
+
+paged_log::paged_log(screen_context& context, node screen, line_mode mode, int years_per_page)
+    : c_(context),
+      screen_(std::move(screen)),
+      view_(screen_.find("rect")),
+      mode_(mode),
+      years_per_page_(years_per_page) {
+  c_.scene.on_click(screen_.find("nextbt"), [this] { turn(1); });
+  c_.scene.on_click(screen_.find("prebt"), [this] { turn(-1); });
+  c_.tasks.start(load_at_end(view_, [this] { add_batch(); }));
+}
+
+void paged_log::open(source records) {
+  source_ = std::move(records);
+  show(page_of(source_.last_year()));
+}
+
+void paged_log::allow_paging(bool allowed) const {
+  for (const char* button : {"nextbt", "prebt"}) screen_.find(button).set_interactable(allowed);
+}
+
+void paged_log::clear() {
+  view_.find("content").destroy_children();
+  records_.clear();
+  records_shown_ = 0;
+}
+
+void paged_log::turn(int pages) {
+  const int first = page_of(source_.first_year()), last = page_of(source_.last_year());
+  const int wanted = page_ + pages * years_per_page_;
+  show(wanted > last ? first : wanted < first ? last : wanted);
+}
+
+void paged_log::show(int page) {
+  clear();
+  page_ = page;
+  records_ = source_.between(page, page + years_per_page_);
+  screen_.find("pagetext")
+      .set_text(platform::cat(page, af["date1"], "-", page + years_per_page_ - 1, af["date1"]));
+  add_batch();
+  view_.scroll_to(node::top);
+}
+
+void paged_log::add_batch() {
+  const int end = std::min(records_shown_ + dns::infonum, records_.size());
+  while (records_shown_ < end) {
+    if (const auto line = c_.lines.word(records_[records_shown_++])) {
+      c_.lines.add(view_.find("content"), *line, mode_);
+    }
+  }
+}
+
+world_log::world_log(screen_context& context)
+    : c_(context),
+      pages_(context, context.scene.this1.find("log"), line_mode::world_log, dns::logpagenum) {}
+
+void world_log::showalllog(log_filter tt) {
+  const simulation& w = c_.w;
+  c_.scene.open_full_screen(pages_.screen(),
+                            af[tt == log_filter::everything ? "logtitle0" : "logtitle1"],
+                            [this] { pages_.clear(); });
+  pages_.open({.first_year = [] { return 0; },
+               .last_year = [&w] { return w.ints[key::year]; },
+               .between =
+                   [&w, tt](int from, int until) {
+                     return world_records(w.chronicle.historylistall, from, until, tt);
+                   }});
+}
+
+person_history::person_history(screen_context& context)
+    : c_(context),
+      pages_(context, context.scene.this1.find("infolog"), line_mode::person_history,
+             dns::infologpagenum) {}
+
+void person_history::showinfohistory(int id) {
+  const auto history = [&w = c_.w, id]() -> const record_list& {
+    return w.persons.peek(id).history;
+  };
+  const auto year_at = [=, &w = c_.w](auto end) {
+    return history().empty() ? w.ints[key::year] : year_of((history().*end)());
+  };
+  pages_.screen().show();
+  pages_.screen().find("line/title").set_text(rename(c_.w, id));
+  pages_.allow_paging(!history().empty());
+  pages_.open(
+      {.first_year = [=] { return year_at(&record_list::front); },
+       .last_year = [=] { return year_at(&record_list::back); },
+       .between = [=](int from, int until) { return own_records(history(), from, until); }});
+}
+
+void person_history::close() {
+  pages_.clear();
+  pages_.screen().hide();
+}
+
+}  // namespace annals
