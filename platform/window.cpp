@@ -57,7 +57,8 @@ struct toolkit {
       qputenv("QT_QPA_PLATFORM", "offscreen");
       qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");  // Draws as soon as the robot lets it.
     }
-    // Resources have no dates, so Qt would go on using what it compiled for an earlier version.
+    // Resources never change their date, so Qt would go on using what it compiled for an earlier
+    // version.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     require_display();
     new QGuiApplication(argc, argv);

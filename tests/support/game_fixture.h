@@ -23,6 +23,14 @@ struct game_fixture : ::testing::Test {
     pause();
   }
 
+  /// Starts the game again, and holds the days still from the moment that its saves are loaded.
+  void load_paused() {
+    launch();
+    for (int frame = 0; frame < 100 && !shown("lrect"); ++frame) robot().step();
+    pause();
+    robot().step(2);
+  }
+
   /// Keeps the days from passing by themselves. `tick` runs one all the same.
   void pause() { w().days.onloop1 = false; }
   void resume() { w().days.onloop1 = true; }

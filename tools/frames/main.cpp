@@ -31,13 +31,17 @@ class bench {
  public:
   explicit bench(const std::filesystem::path& saves) : g_(saves) {
     g_.begin_life(dns::english, "Lian");
-    g_.live_until(7, crowd);
+    g_.live_until(7, crowd / 2);
+    while (living() < crowd) g_.w.creatperson({.fami = g_.w.pick_from(all_sects), .realm = 6});
     g_.w.days.onloop1 = false;
     g_.replay_feed();
     g_.robot.wait(8);
     tick();
-    std::printf("%d persons, %d records in the chronicle\n\n%-34s %8s %8s\n", g_.w.persons.size(),
-                g_.w.chronicle.historylistall.size(), "in frames of 1/60 s", "median", "worst");
+    std::printf("%d persons, %d of them alive, and %d records
+
+", g_.w.persons.size(), living(), g_.w.chronicle.historylistall.size());
+    std::printf("%-34s %8s %8s %8s
+", "in frames of 1/60 s", "median", "99 %", "worst");
   }
 
   void time_screens() {
@@ -77,6 +81,7 @@ class bench {
  private:
   /// One day, with whatever it asks refused, and without the autosave.
   void tick() {
+    if (!g_.w.days.onloop()) throw std::runtime_error("the days have stopped");
     g_.w.days.savetime = 100;
     g_.w.days.onloop1 = true;
     g_.w.days.mainloop0();
@@ -90,6 +95,12 @@ class bench {
     g_.robot.draw();
   }
 
+  int living() const {
+    int count = 0;
+    for (const person& p : g_.w.persons) count += p.live();
+    return count;
+  }
+
   sect largest_sect() const {
     std::map<sect, int> members;
     for (const person& p : g_.w.persons) members[p.fami()] += p.d();
@@ -101,15 +112,18 @@ class bench {
     using frames = std::chrono::duration<double, std::ratio<1, 60>>;
     std::vector<double> taken;
     for (int run = 0; run < runs; ++run) {
+      const int repaints = g_.robot.repaints();
       const auto start = std::chrono::steady_clock::now();
       work();
       frame();
       taken.push_back(frames(std::chrono::steady_clock::now() - start).count());
+      if (g_.robot.repaints() == repaints) throw std::runtime_error(cat(what, " drew nothing"));
       between();
       frame();
     }
     std::ranges::sort(taken);
-    std::printf("%-34s %8.2f %8.2f\n", what, taken[taken.size() / 2], taken.back());
+    std::printf("%-34s %8.2f %8.2f %8.2f\n", what, taken[runs / 2], taken[runs * 99 / 100],
+                taken.back());
   }
 
   offscreen_game g_;

@@ -40,7 +40,7 @@ struct pretend_clock final : platform::wall_clock {
   platform::moment now() const override { return time; }
   std::chrono::minutes utc_offset() const override { return {}; }
 
-  platform::moment time = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1);
+  platform::moment time = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
 };
 
 struct game_setup {
