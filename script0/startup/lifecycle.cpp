@@ -56,11 +56,16 @@ void lifecycle::choose_language(int language) {
 }
 
 void lifecycle::start_feed_and_days() {
+  if (std::exchange(days_started_, true)) return;
   c_.view->start_feed();
   c_.tasks.start(c_.w.days.mainloop());
 }
 
-void lifecycle::newgame() { c_.tasks.start(replace_world()); }
+void lifecycle::newgame() {
+  // When no save could be read, the language may have been lost with it.
+  first_choice_ = c_.w.persons.size() == 0 && !c_.w.sf.contains(setting::lan);
+  first_choice_ ? showsetlan() : c_.tasks.start(replace_world());
+}
 
 platform::task lifecycle::replace_world() {
   while (saver_.onsave()) co_await platform::frame();

@@ -39,7 +39,7 @@ class lifecycle {
   void showsetlan();
   void choose_language(int language);
 
-  /// Sets the saved life aside and begins another.
+  /// Sets the saved life aside and begins another, in a language that it asks for if none is known.
   void newgame();
   /// Confirms the creation screen with the name as it was typed.
   void disstartgame(std::string_view name);
@@ -66,6 +66,7 @@ class lifecycle {
   startup_context c_;
   saver saver_{c_};
   loader loader_{c_};
+  bool days_started_ = false;
   bool first_choice_ = false;           ///< The language that is chosen next makes the world.
   std::optional<int> refused_quit_at_;  ///< The number of saves made when a quit last failed.
 };

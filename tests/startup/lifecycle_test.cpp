@@ -200,7 +200,10 @@ TEST_F(loading, reports_each_generation_that_fails_and_then_offers_a_new_game) {
   EXPECT_THAT(run.loaded().seen, ElementsAre("offer newgame", "feed"));
   EXPECT_THAT(run.reports, IsEmpty());
   run.life.newgame();
+  EXPECT_EQ(run.w.persons.size(), 0) << "the language is asked first";
+  run.life.choose_language(dns::english);
   EXPECT_EQ(run.w.helps[key::name], dns::af["fname"]);
+  EXPECT_EQ(std::ranges::count(run.seen, "feed"), 1);
 }
 
 TEST_F(loading, runs_a_day_for_each_second_away) {
