@@ -37,11 +37,9 @@ class bench {
     g_.replay_feed();
     g_.robot.wait(8);
     tick();
-    std::printf("%d persons, %d of them alive, and %d records
-
-", g_.w.persons.size(), living(), g_.w.chronicle.historylistall.size());
-    std::printf("%-34s %8s %8s %8s
-", "in frames of 1/60 s", "median", "99 %", "worst");
+    std::printf("%d persons, %d of them alive, and %d records\n\n", g_.w.persons.size(), living(),
+                g_.w.chronicle.historylistall.size());
+    std::printf("%-34s %8s %8s %8s\n", "in frames of 1/60 s", "median", "99 %", "worst");
   }
 
   void time_screens() {
