@@ -3,6 +3,7 @@
 #include <span>
 
 #include "screens/face_camera.h"
+#include "screens/widgets.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
 #include "world/names.h"
@@ -31,7 +32,8 @@ person_card add_card(screen_context& c, const node& list, int id) {
   const person& p = c.w.persons.peek(id);
   const node card = list.add("facebt0", cat("bt", id));
   c.scene.set_button(card, rename(c.w, id), [&c, id] { c.showinfo(id); });
-  card.find("text0").set_text(af("job", p.fami(), "_", p.job) + "\n" + dns::relevel(p.standing()));
+  card.find("text0").set_text(standing_alone(af("job", p.fami(), "_", p.job)) + "\n" +
+                              dns::relevel(p.standing()));
   card.find("Image").set_color(p.live() && !p.leave() ? dns::colorw : dns::colorg);
   card.find("heart").set_color(dns::feelcolors[p.ftype()]);
   card.find("yang").show(p.yang && c.w.ismale(id) && p.adult());

@@ -97,6 +97,14 @@ std::string shownumf(float number) {
   return number < wan ? two_decimals(number) : in_wan(number / wan);
 }
 
+std::string standing_alone(std::string_view text) {
+  for (const std::string_view space : {" ", "\u2009"}) {
+    if (text.starts_with(space)) text.remove_prefix(space.size());
+    if (text.ends_with(space)) text.remove_suffix(space.size());
+  }
+  return std::string(text);
+}
+
 std::string renum(int number) {
   std::string words;
   for (const int unit : {1000, 100, 10}) {

@@ -51,6 +51,9 @@ platform::task waittime0(float time, const action_table& actions, action call,
 std::string shownum(int number);
 std::string shownumf(float number);
 
+/// A text without the spaces that join it to its neighbours in a sentence.
+std::string standing_alone(std::string_view text);
+
 /// A number up to 9999 in words; the empty text for one below 1.
 std::string renum(int number);
 

@@ -75,6 +75,28 @@ void open_fullest_panel(offscreen_game& g) {
   g.game.view().showinfo(fullest);
 }
 
+/// Makes everything on a person panel as wide as it can be.
+void stretch_panel(offscreen_game& g) {
+  stretch_everything(g);
+  person& p = g.w.persons[companion(g).id];
+  p.set_fami(sect::healers);
+  p.set_level_l(last_realm);
+  p.set_level_s(1);
+  p.set_linggen(roots::worst_grade);
+  p.lgs = {true, true, true, true, true};
+  for (int n = 0; n < 12; ++n) p.addtag(trait{n});
+  p.set_atk(p.atkmax);
+  p.set_exp(p.expmax());
+  p.set_exp1(p.exp1max());
+  p.set_love(100);
+  p.set_lust(100);
+  p.yang = true;
+  p.fa = p.mo = p.ma = p.id;
+  p.age = p.agemax();
+  p.sday = 3650000;
+  open_panel(g);
+}
+
 void click_through(offscreen_game& g, std::initializer_list<const char*> paths) {
   for (const char* path : paths) g.click(path);
 }
@@ -128,7 +150,7 @@ constexpr shot later[] = {
     {"settings", [](offscreen_game& g) { g.click("sysbt/bt2"); }},
     {"settings-end",
      [](offscreen_game& g) {
-       click_through(g, {"sysbt/bt2", "config/content/text4"});
+       click_through(g, {"sysbt/bt2", "config/content/text9"});
      }},
     {"sign-up",
      [](offscreen_game& g) {
@@ -159,6 +181,7 @@ constexpr shot later[] = {
      }},
     // Last, because it changes the world.
     {"main-widest", stretch_everything},
+    {"person-widest", stretch_panel},
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ Modal {
         objectName: "content"
         anchors.centerIn: parent
         width: Theme.portrait ? 688 : 1120
-        height: Theme.portrait ? 1160 : 664
+        height: Theme.portrait ? 1160 : 652
 
         Heading { objectName: "title"; y: 18; width: parent.width; height: 52; size: 34 }
         Rule { anchors.horizontalCenter: parent.horizontalCenter; y: 72; width: 440 }

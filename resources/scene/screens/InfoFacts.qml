@@ -6,7 +6,7 @@ Column {
     id: facts
 
     // Without the facts of shared practice, the rest have more room.
-    readonly property int rowHeight: (reserve.visible ? 34 : 41) + (Theme.portrait ? 4 : 0)
+    readonly property int rowHeight: (reserve.visible ? 35 : 45) + (Theme.portrait ? 4 : 0)
 
     component Group: Well {
         default property alias entries: rows.data

@@ -3,8 +3,6 @@ import "../kit"
 
 // A person's portrait, with the name, the standing and the feelings below or beside it.
 Item {
-    id: identity
-
     // A value that explains itself when clicked.
     component Feeling: Item {
         id: feeling
@@ -34,7 +32,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         tint: Theme.dim
 
-        Well { anchors.fill: parent; z: -1; radius: 20; border.color: Theme.faded(parent.tint, 0.5) }
+        Well { anchors.fill: parent; z: -1; border.color: Theme.faded(parent.tint, 0.5) }
     }
 
     // The same, where a rare drug can help.
@@ -52,31 +50,57 @@ Item {
         y: Theme.portrait ? 0 : 280
         width: 280
 
-        Heading {
+        Item {
+            id: title
+
+            // A caption and the name, with an em space between them.
+            property string text
+            readonly property var parts: text.split("\u2003")
+
             objectName: "text0"
             width: parent.width
-            height: 44
-            font.letterSpacing: 0
 
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 8
+
+                Detail { id: caption; y: 16; text: title.parts[0]; size: Theme.tiny }
+                Heading {
+                    width: Math.min(implicitWidth, title.width - caption.width - 8)
+                    height: 44
+                    text: title.parts[1] ?? ""
+                    font.letterSpacing: 0
+                }
+            }
             Remedy { objectName: "text0" }
             Marker { objectName: "text1"; tint: Theme.gold }
             Remedy { objectName: "text2" }
             Marker { objectName: "text3"; tint: Theme.cinnabar }
             Marker { objectName: "text4" }
             Clickable {
+                id: pin
+
+                // The colour of a star that is not given is faint, which would read as disabled.
+                readonly property bool starred: star.tint.a === 1
+
                 objectName: "starbt"
                 y: 132
                 width: parent.width
                 height: 40
 
-                Rectangle { anchors.fill: parent; radius: 20; color: Theme.raised; border.color: Theme.goldLine }
-                Sheen { radius: 20 }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: pin.starred ? Theme.lacquer : Theme.raised
+                    border.color: pin.starred ? Theme.gold : Theme.goldLine
+                }
+                Sheen {}
                 Row {
                     anchors.centerIn: parent
                     spacing: 8
 
-                    Icon { objectName: "Image"; name: "star" }
-                    Label { objectName: "Text"; height: 22 }
+                    Icon { id: star; objectName: "Image"; name: "star" }
+                    Label { objectName: "Text"; height: 22; color: pin.starred ? tint : Theme.text }
                 }
             }
         }
