@@ -197,6 +197,20 @@ TEST_F(main_screen, the_feed_leaves_a_reader_who_scrolled_up_in_peace) {
   EXPECT_EQ(at("rrect/rect").scroll_position(), node::top);
 }
 
+TEST_F(main_screen, the_feed_fits_its_lines_to_the_other_layout) {
+  const stage scene(g->window);
+  scene.arrange(platform::orientation::portrait);
+  write_records(meet(), 1);
+  robot().wait(1);
+  const std::size_t lines = feed().size();
+  scene.arrange(platform::orientation::landscape);
+  robot().wait(1);
+  ASSERT_EQ(feed().size(), lines);
+  for (const node& part : feed().back().children()) {
+    EXPECT_LE(part.x() + part.width(), feed().back().width());
+  }
+}
+
 TEST_F(main_screen, a_line_keeps_the_star_of_the_moment_when_it_was_written) {
   person& p = meet();
   p.set_onstar(true);

@@ -14,10 +14,10 @@ Clickable {
         objectName: "Image"
         anchors.fill: parent
         radius: height / 2
-        color: Theme.sheetTop
-        border.color: Theme.gold
+        color: Theme.gold
+        border.color: Theme.night
 
-        Icon { x: 22; anchors.verticalCenter: parent.verticalCenter; name: "brush" }
-        Label { id: message; objectName: "Text"; x: 56; height: parent.height }
+        Icon { x: 22; anchors.verticalCenter: parent.verticalCenter; name: "brush"; tint: Theme.inkOnGold }
+        Label { id: message; objectName: "Text"; x: 56; height: parent.height; font.bold: true; tint: Theme.inkOnGold }
     }
 }
