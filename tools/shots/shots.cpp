@@ -144,13 +144,16 @@ constexpr shot later[] = {
     {"items-shop",
      [](offscreen_game& g) {
        g.click("sysbt/bt1");
-       g.at("item/content/bg3").show();
+       // Its tab would refuse, since there is no server.
+       const stage scene(g.window);
+       tabs(scene, g.at("item")).open(3);
      }},
     {"shop", [](offscreen_game& g) { g.game.view().open_shop(); }},
     {"settings", [](offscreen_game& g) { g.click("sysbt/bt2"); }},
     {"settings-end",
      [](offscreen_game& g) {
-       click_through(g, {"sysbt/bt2", "config/content/text9"});
+       g.click("sysbt/bt2");
+       g.robot.wheel(g.at("config/content/text7"), 20);
      }},
     {"sign-up",
      [](offscreen_game& g) {

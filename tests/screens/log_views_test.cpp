@@ -1,0 +1,80 @@
+#include "support/game_fixture.h"
+
+namespace annals {
+namespace {
+
+struct logs : game_fixture {
+  logs() { begin_paused(); }
+
+  std::size_t lines(const std::string& view) {
+    return at(view + "/rect/content").children().size();
+  }
+  std::string turn(const std::string& view, const char* button) {
+    click(view + "/" + button);
+    return text(view + "/pagetext");
+  }
+  void write(int year, int count, const entry& what) {
+    w().ints.set(key::year, year);
+    for (int n = 0; n < count; ++n) w().chronicle.historylistall.push_back(0, year, what);
+  }
+};
+
+TEST_F(logs, the_world_log_holds_two_years_to_a_page_and_wraps_around) {
+  for (int year = 3; year <= 7; ++year) write(year, year, {event::life_began});
+  click("rrect/logbt");
+  EXPECT_EQ(text("log/pagetext"), "6y-7y");
+  EXPECT_EQ(lines("log"), 6u + 7u);
+  EXPECT_EQ(turn("log", "nextbt"), "0y-1y");
+  EXPECT_EQ(turn("log", "prebt"), "6y-7y");
+  EXPECT_EQ(turn("log", "prebt"), "4y-5y");
+  EXPECT_EQ(lines("log"), 4u + 5u);
+}
+
+TEST_F(logs, her_story_leaves_out_what_concerns_only_others) {
+  ASSERT_TRUE(dns::npclog(event::wound_healed));
+  write(2, 3, {event::wound_healed, meet().titled()});
+  write(2, 1, {event::life_began});
+  click("lrect/content/face");
+  EXPECT_EQ(lines("log"), 1u);
+  click("backbt/bt0");
+  click("rrect/logbt");
+  EXPECT_EQ(lines("log"), 4u);
+}
+
+TEST_F(logs, a_long_page_grows_by_a_batch_at_each_arrival_at_its_end) {
+  write(2, 100, {event::life_began});
+  click("rrect/logbt");
+  for (const std::size_t expected : {40, 80, 100, 100}) {
+    robot().step(3);
+    EXPECT_EQ(lines("log"), expected);
+    robot().wheel(at("log/rect"), 100);
+  }
+  turn("log", "nextbt");
+  turn("log", "nextbt");
+  robot().step(3);
+  EXPECT_EQ(lines("log"), 40u);
+}
+
+TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
+  person& p = meet();
+  p.history.clear();
+  g->game.view().showinfo(p.id);
+  click("info/content/historybt");
+  EXPECT_THAT(text("infolog/rect/content/infoevent0/text1"),
+              testing::HasSubstr(dns::af["noevent"]));
+  EXPECT_FALSE(at("infolog/nextbt").interactable());
+  click("infobackbt/bt0");
+
+  for (const int year : {25, 60, 79}) p.history.push_back(p.id, year, {event::life_began});
+  click("info/content/historybt");
+  EXPECT_EQ(text("infolog/pagetext"), "60y-79y");
+  EXPECT_EQ(lines("infolog"), 2u);
+  EXPECT_EQ(turn("infolog", "nextbt"), "20y-39y");
+  EXPECT_EQ(turn("infolog", "prebt"), "60y-79y");
+  EXPECT_EQ(turn("infolog", "prebt"), "40y-59y");
+  EXPECT_THAT(text("infolog/rect/content/infoevent0/text1"),
+              testing::HasSubstr(dns::af["noevent"]));
+}
+
+}  // namespace
+}  // namespace annals
