@@ -33,6 +33,8 @@ float with_bonuses(float value, const person& p, std::span<const bonus> bonuses)
 }
 
 constexpr int highest_stage = 9;
+/// Manuals add to the attack bonus without end, and two powers must still add up within an int.
+constexpr float most_power = 1e9f;
 
 }  // namespace
 
@@ -110,7 +112,7 @@ int person::getatkmax() {
   float power = with_bonuses(dns::lg_atkmax[lg_] / 100.0f, *this, power_bonuses) + ab_;
   power *= dns::baseatk[standing()];
   if (has(trait::wounded)) power *= 0.9f;
-  return atkmax = static_cast<int>(power);
+  return atkmax = static_cast<int>(std::clamp(power, 0.0f, most_power));
 }
 
 float person::getexps() {

@@ -71,6 +71,8 @@ class keymap {
   }
 
   void clear() { *this = {}; }
+  /// In the order of first writing.
+  const std::vector<key>& keys() const { return order_; }
 
   std::string keytojson() const;
   std::string valuetojson() const;

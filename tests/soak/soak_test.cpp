@@ -4,6 +4,7 @@
 #include "history/history.h"
 #include "platform/core/log.h"
 #include "startup/saves/checksum.h"
+#include "startup/saves/plausibility.h"
 #include "tables/dns.h"
 #include "tables/lists.h"
 #include "tables/texts.h"
@@ -53,7 +54,11 @@ void expect_sound(const simulation& w) {
     EXPECT_TRUE(w.personsface.contains(id));
     expect_sound_relations(w, w.persons[id]);
     expect_values_in_range(w.persons[id]);
+    EXPECT_NO_THROW(plausible::check_person(w.persons[id], w.persons));
+    EXPECT_NO_THROW(plausible::check_face(w.personsface[id]));
   }
+  EXPECT_NO_THROW(plausible::check_ints(w.ints));
+  EXPECT_NO_THROW(plausible::check_floats(w.floats));
   EXPECT_TRUE(dns::is_level(w.player.standing()));
   EXPECT_TRUE(w.act() < 0 || w.persons[w.act()].live());
   for (const historyrecord record : w.chronicle.historylistall) {

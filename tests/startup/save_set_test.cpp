@@ -212,6 +212,15 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {saved_after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
       {saved_after([](simulation& w) { w.sf.set(setting::savetime, -1); }), "sf"},
       {saved_after([](simulation& w) { w.lovers.insert(999); }), "loaderr"},
+      {saved_after([](simulation& w) { w.ints.set(key::agedrug, 1 << 30); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::petnamef, 9999); }), "ints"},
+      {saved_after([](simulation& w) { w.floats.set(key::exp, -3e38f); }), "floats"},
+      {saved_after([](simulation& w) { w.persons[1].fa = 999; }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].en0 = the_player; }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].frs.insert(999); }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].namef = -6; }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
+      {saved_after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
       {with("flags_value", dns::EncryptDES(R"({"re":[true]})", test_uuid)), "flags1"},
       {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":4,)"), "pv_"},
       {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":2000000000,)"), "pv_"},
@@ -223,6 +232,21 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {with("persons_log", R"("{\"re\":[]}",)"), "plog_"},
   };
   for (const auto& [image, report] : cases) EXPECT_THAT(verdict_on(image), StartsWith(report));
+}
+
+TEST_F(save_files, with_an_unknown_sect_or_a_boundless_bonus_are_mended_and_play_on) {
+  saved_world game(saved_after([](simulation& w) {
+    w.persons[1].set_d(true);
+    w.persons[1].set_fami(sect{24});
+    w.persons[2].set_atkbuff(1000);
+  }));
+  ASSERT_TRUE(game.saves.load());
+  EXPECT_EQ(game.w.persons.peek(1).fami(), sect::demonic);
+  EXPECT_EQ(game.w.persons.peek(2).atkmax, 1'000'000'000);
+
+  const int errors = platform::swallowed_errors();
+  game.w.days.catch_up(2);
+  EXPECT_EQ(platform::swallowed_errors(), errors);
 }
 
 TEST_F(save_files, may_hold_a_face_twice_and_records_of_nobody) {

@@ -1,9 +1,13 @@
 #include "startup/saves/save_reader.h"
 
+#include <algorithm>
+
+#include "startup/saves/plausibility.h"
 #include "startup/saves/save_error.h"
 #include "tables/dns.h"
 #include "tables/lists.h"
 #include "tables/scramble.h"
+#include "world/generation.h"
 #include "world/simulation.h"
 
 namespace annals {
@@ -15,20 +19,6 @@ auto of_map(const std::string& name, auto work) {
     return work();
   } catch (const std::exception& error) {
     throw save_error(platform::describe(error), name);
-  }
-}
-
-/// A stored number that is used as an index, and the range that the table has.
-struct index_key {
-  int_key key;
-  int first, last;
-};
-
-void check_ranges(const std::string& name, const mydicint& map,
-                  std::initializer_list<index_key> indices) {
-  for (const auto& [key, first, last] : indices) {
-    if (map[key] >= first && map[key] <= last) continue;
-    throw save_error(platform::cat(key_name(key.slot), " cannot be ", map[key]), name);
   }
 }
 
@@ -52,18 +42,13 @@ void save_reader::run(int step) {
 void save_reader::read_ints() {
   if (!of_map("ints", [this] { return has(mark_stem); })) throw save_error("it is absent", "");
   w_.ints = read_map<int>("ints");
-  constexpr int last_month = dns::mday.size() - 1;
-  check_ranges("ints", w_.ints,
-               {{key::month, 1, last_month},
-                {key::birm, 0, last_month},
-                {key::level_l, 0, ascended_realm},
-                {key::level_s, 0, dns::failed_peak_stage(w_.ints[key::level_l])},
-                {key::skin_color, 0, dns::bodycolor.size() - 1},
-                {key::eye_color, 0, dns::eyecolor.size() - 1},
-                {key::hair_color, 0, dns::eyecolor.size() - 1}});
+  of_map("ints", [this] { plausible::check_ints(w_.ints); });
 }
 
-void save_reader::read_floats() { w_.floats = read_map<float>("floats"); }
+void save_reader::read_floats() {
+  w_.floats = read_map<float>("floats");
+  of_map("floats", [this] { plausible::check_floats(w_.floats); });
+}
 
 void save_reader::read_helps() { w_.helps = read_map<std::string>("helps"); }
 
@@ -72,9 +57,7 @@ void save_reader::read_flags() { w_.flags = read_map<bool>("flags"); }
 // The settings outlive a failed attempt, and the day loop reads them meanwhile: check them first.
 void save_reader::read_settings() {
   mydicint settings = read_map<int>("sf");
-  check_ranges("sf", settings,
-               {{setting::gamespeed, 0, dns::waittime.size() - 1},
-                {setting::savetime, 0, dns::savetime.size() - 1}});
+  of_map("sf", [&] { plausible::check_settings(settings); });
   w_.sf = std::move(settings);
 }
 
@@ -92,7 +75,10 @@ void save_reader::read_chronicle() {
 }
 
 void save_reader::read_persons() {
-  reported_as("pv_", [this] { cache_.load(text_of("persons_value"), w_); });
+  reported_as("pv_", [this] {
+    cache_.load(text_of("persons_value"), w_);
+    for (const person& p : w_.persons) plausible::check_person(p, w_.persons);
+  });
 }
 
 void save_reader::read_faces() {
@@ -100,7 +86,9 @@ void save_reader::read_faces() {
     read_records("persons_face", [this](std::span<const int> numbers) {
       // A demon twin leaves a face behind under an id that nobody has yet.
       const facerecord face = facerecord::from_numbers(numbers);
-      if (w_.persons.contains(face.id)) w_.personsface.store(face);
+      if (!w_.persons.contains(face.id)) return;
+      plausible::check_face(face);
+      w_.personsface.store(face);
     });
   });
 }
@@ -123,6 +111,8 @@ void save_reader::cross_check() {
     if (!w_.personsface.contains(p.id)) throw save_error("a person has no face", "loaderr");
     if (p.live() && p.onstar()) ++w_.persons.onstarnum;
     p.oc = false;
+    // The tables by sect cannot wait until a card is built, which would mend it.
+    if (std::ranges::count(all_sects, p.fami()) == 0) checksafefami(w_.persons[p.id]);
   }
 }
 
