@@ -54,21 +54,16 @@ std::string text_of(const part& what, historyrecord items, const simulation& w) 
   return {};
 }
 
-/// A few English texts follow a name in one line and the year in another, so the space that they
-/// begin with may already be there.
-void join(std::string& piece, std::string_view text) {
-  if (piece.ends_with(' ') && text.starts_with(' ')) text.remove_prefix(1);
-  piece += text;
-}
-
 /// Each link is a piece of its own, and all that stands between two links is one piece.
 historypieces render(const pattern& parts, historyrecord items, const simulation& w) {
   historypieces pieces;
-  for (bool after_link = true; const part& next : parts) {
+  for (bool after_link = true, after_year = false; const part& next : parts) {
     const bool link = next.shows == slot::name;
     if (link || after_link) pieces.emplace_back();
-    join(pieces.back(), text_of(next, items, w));
+    const std::string text = text_of(next, items, w);
+    pieces.back() += after_year ? dns::opening(text) : text;
     after_link = link;
+    after_year = next.shows == slot::year;
   }
   return pieces;
 }

@@ -92,6 +92,13 @@ std::string relvcolors(int grade) {
 
 std::string sexs(sex_code sex) { return af("stype", sex); }
 
+std::string opening(std::string_view text) {
+  if (!text.starts_with(' ')) return std::string(text);
+  std::string begun(text.substr(1));
+  if (!begun.empty() && begun[0] >= 'a' && begun[0] <= 'z') begun[0] += 'A' - 'a';
+  return begun;
+}
+
 std::string rename(const mydicstring& helps) {
   return "<color=#FFD1D1>" + helps[key::name] + "</color>";
 }

@@ -75,6 +75,9 @@ std::string rereward(gift item);
 /// The tag that opens the colour of a grade.
 std::string relvcolors(int grade);
 std::string sexs(sex_code sex);
+/// A text as it begins a sentence. A few English ones follow a name elsewhere, and so are kept with
+/// a space and a small letter in front.
+std::string opening(std::string_view text);
 
 /// The player's name, in her colour.
 std::string rename(const mydicstring& helps);

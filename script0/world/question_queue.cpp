@@ -66,7 +66,7 @@ historypieces wording(const simulation& w, question name, const subjects& named)
   const std::string asker = namepiece(named.first.id);
   const std::string her = dns::rename(w.helps);
   switch (name) {
-    case question::event32: return {af["eventt320"] + title, asker, af["eventt321"]};
+    case question::event32: return {dns::opening(af["eventt320"]) + title, asker, af["eventt321"]};
     case question::event60: return {af["eventt600"], asker, af["eventt601"]};
     case question::event67: return {af["eventt640"] + title, asker, af["eventt670"]};
     case question::event75: return {af["eventt640"] + title, asker, af["eventt750"]};

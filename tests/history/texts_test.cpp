@@ -38,10 +38,12 @@ TEST_P(language, has_a_title_for_every_rank_in_the_samples) {
 }
 
 TEST_P(language, has_clean_joints) {
-  // English: a doubled or misplaced space, or words run together. Chinese: anything Latin.
-  const std::regex fault(GetParam() == dns::english
-                             ? R"(^ |  | [,;:.?]| 's|[a-z,;:.][A-Z]|[,;:.][a-z]|[a-z]\d|\d[a-z])"
-                             : "[ A-Za-z,;:.]");
+  // English: a doubled or misplaced space, words run together, or a small letter after the year.
+  // Chinese: anything Latin.
+  const std::regex fault(
+      GetParam() == dns::english
+          ? R"(^ |  | [,;:.?]| 's|[a-z,;:.][A-Z]|[,;:.][a-z]|[a-z]\d|\d(: )?[a-z])"
+          : "[ A-Za-z,;:.]");
   const std::regex word_at_start("^[A-Za-z]"), word_at_end("[A-Za-z,;:.]$");
   for (const auto& [type, form] : history::templates()) {
     const historypieces pieces = history::re(history::sample_records(type, w).front(), w).value();

@@ -21,8 +21,9 @@ const person& companion(offscreen_game& g) {
 
 void ask_to_marry(offscreen_game& g) {
   const person& p = companion(g);
-  g.game.view().showaskwhitname(
-      {af["eventt320"] + dns::rejob(p.fami(), p.job), namepiece(p.id), af["eventt321"]}, {}, {});
+  g.game.view().showaskwhitname({dns::opening(af["eventt320"]) + dns::rejob(p.fami(), p.job),
+                                 namepiece(p.id), af["eventt321"]},
+                                {}, {});
 }
 
 int longest(const name_list& names) {
