@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/window.h"
 #include "screens/game_view.h"
@@ -31,6 +32,11 @@ class root final : private server_link {
 
   /// Asks for the language on the first run, and loads the saves on any other.
   void start() { life_.start(); }
+
+  /// For a program that hosts the game: saves and quits, and tells the host not to quit by itself.
+  bool quit() { return life_.quitgame(), false; }
+  /// For the same: appends to the diagnostic console.
+  void ReceiveNetworkError(std::string_view message) { view_.showerr0(message); }
 
   simulation& w() { return w_; }
   lifecycle& life() { return life_; }

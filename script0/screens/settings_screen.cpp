@@ -99,8 +99,9 @@ void settings_screen::wire_choices() {
   }
   c_.dialog.bind_tip(content_.find("text6/helpbt"), "helpconfig6");
   c_.dialog.bind_tip(content_.find("text13/helpbt"), "helpconfig13");
-  c_.scene.set_button(content_.find("text8/bt"), dns::lf("lan", c_.w.sf[setting::lan]),
-                      run_.showsetlan);
+  // As for the texts, every language but Chinese is English.
+  const int language = c_.w.sf[setting::lan] == dns::chinese ? dns::chinese : dns::english;
+  c_.scene.set_button(content_.find("text8/bt"), dns::lf("lan", language), run_.showsetlan);
 }
 
 void settings_screen::wire_account() {

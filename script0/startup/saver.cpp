@@ -110,7 +110,7 @@ void saver::end_notice(int notice) {
 bool saver::question_is_up() const {
   const question_queue& questions = c_.w.questions;
   const bool declined =
-      c_.w.flags[key::ondayevent] && questions.times_asked() == asked_before_notice_;
+      questions.awaits_remedy() && questions.times_asked() == asked_before_notice_;
   return questions.awaits_answer() && !declined;
 }
 

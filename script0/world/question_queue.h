@@ -27,6 +27,8 @@ class question_queue {
 
   /// Whether a question has been asked and the queue has not gone on since.
   bool awaits_answer() const { return open_ != asking::nothing; }
+  /// Whether that question is the one about her lifespan, which goes on waiting after a no.
+  bool awaits_remedy() const { return open_ == asking::about_lifespan; }
   /// How many questions have been put to the player in this run.
   int times_asked() const { return times_asked_; }
   void clear();

@@ -306,6 +306,17 @@ TEST_F(saving, lets_the_world_go_on_after_the_lifespan_question_was_declined) {
   EXPECT_TRUE(run.w.days.onloop());
 }
 
+TEST_F(saving, leaves_the_gate_to_a_question_that_followed_the_lifespan_question) {
+  game_run run(saved.image);
+  run.loaded().w.addevent(question::job1dead);
+  run.w.addevent({question::event60, 1});
+  run.w.questions.dayevent();
+  run.w.questions.ondayevent();
+  run.start_notice();
+  run.click();
+  EXPECT_FALSE(run.w.days.onloop());
+}
+
 TEST_F(saving, tells_of_a_failure_and_never_claims_success) {
   const std::pair<const char*, const char*> failures[] = {
       {"ens_backup.sa", "save_"},     {"flags_key.sa", "save_"},
