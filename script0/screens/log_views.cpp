@@ -14,14 +14,18 @@ namespace {
 
 using dns::af;
 
+/// A save may hold a record that is too short to be told. It counts as of before the first year.
+int page_year(historyrecord record) { return record.size() < record_head ? 0 : year_of(record); }
+
 /// The chronicle is written in the order of its years, so a page is found by bisection.
 record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {
   const auto indices = std::views::iota(0, chronicle.size());
   int at =
-      *std::ranges::partition_point(indices, [&](int i) { return year_of(chronicle[i]) < from; });
+      *std::ranges::partition_point(indices, [&](int i) { return page_year(chronicle[i]) < from; });
   record_list page;
-  for (; at < chronicle.size() && year_of(chronicle[at]) < until; ++at) {
+  for (; at < chronicle.size() && page_year(chronicle[at]) < until; ++at) {
     const historyrecord record = chronicle[at];
+    if (record.size() < record_head) continue;
     if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
   }
   return page;
@@ -30,7 +34,7 @@ record_list world_records(const record_list& chronicle, int from, int until, log
 record_list own_records(const record_list& history, int from, int until) {
   record_list page;
   for (const historyrecord record : history) {
-    if (year_of(record) >= from && year_of(record) < until) page.push_back(record);
+    if (page_year(record) >= from && page_year(record) < until) page.push_back(record);
   }
   if (page.empty()) page.push_back(0, 0, {event::no_event});
   return page;
@@ -117,7 +121,7 @@ void person_history::showinfohistory(int id) {
     return w.persons.peek(id).history;
   };
   const auto year_at = [=, &w = c_.w](auto end) {
-    return history().empty() ? w.ints[key::year] : year_of((history().*end)());
+    return history().empty() ? w.ints[key::year] : page_year((history().*end)());
   };
   pages_.screen().show();
   pages_.screen().find("line/title").set_text(rename(c_.w, id));

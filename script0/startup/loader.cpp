@@ -64,7 +64,6 @@ void loader::resume() {
   platform::swallow("building the screens", [this] { c_.view->start1(); });
 
   w.days.catch_up(days_away());
-  platform::swallow("drawing the new cards", [this] { c_.view->caught_up(); });
 
   c_.stage = run_stage::playing;
   w.days.savetime = c_.autosave_interval();

@@ -55,8 +55,6 @@ class startup_view {
   virtual void start_feed() {}
   /// The world is gone: drops the lines and the portraits that are still queued.
   virtual void drop_queued() {}
-  /// The days spent away have passed: draws the portraits that were asked for meanwhile.
-  virtual void caught_up() {}
 };
 
 }  // namespace annals

@@ -23,7 +23,6 @@ struct surroundings : startup_view, server_link, platform::application {
   void open_creation() override { seen.push_back("creation"); }
   void start1() override { seen.push_back("start1"); }
   void start_feed() override { seen.push_back("feed"); }
-  void caught_up() override { seen.push_back("portraits"); }
   void reveal_main_screen() override { seen.push_back("main screen"); }
   void getv1() override { seen.push_back("wallet"); }
   void showask(const std::string&, action yes, action) override {
@@ -184,7 +183,7 @@ TEST_F(loading, takes_a_step_a_frame_and_lets_no_save_run_meanwhile) {
   run.frames(1);
   EXPECT_TRUE(run.w.days.onloop());
   EXPECT_FALSE(run.bar);
-  EXPECT_THAT(run.seen, ElementsAre("feed", "start1", "portraits", "wallet", "main screen"));
+  EXPECT_THAT(run.seen, ElementsAre("feed", "start1", "wallet", "main screen"));
   EXPECT_EQ(checksum(run.w), saved.newest);
 }
 
