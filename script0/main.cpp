@@ -1,5 +1,3 @@
-#include <iostream>
-
 #include "platform/core/options.h"
 #include "platform/network.h"
 #include "root.h"
@@ -30,27 +28,16 @@ int play(const platform::command_line& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(
-      argc, argv,
-      {{"--version", "", "show the version"},
-       {"--data", "DIR", "keep the saves in DIR instead of the user's data folder"},
-       {"--seed", "N", "make chance repeatable"},
-       {"--server", "HOST[:PORT]", "the game server; without one the game is offline"},
-       {"--fallback", "HOST[:PORT]", "go on there in plain HTTP, login included, if TLS fails"},
-       {"--ca", "FILE", "trust the certificates in FILE too"}});
-  if (options.has("--help")) {
-    std::cout << "Usage: " << program << " [OPTION]...\n"
-              << "Guide one woman through a very long life of cultivation.\n\n"
-              << options.help();
-    return 0;
-  }
-  if (options.has("--version")) {
-    std::cout << program << ' ' << platform::version() << '\n';
-    return 0;
-  }
-  return play(options);
-} catch (const std::exception& error) {
-  std::cerr << program << ": " << error.what() << '\n';
-  return 1;
+int main(int argc, char** argv) {
+  const platform::program self{
+      .name = program,
+      .summary = "Guide one woman through a very long life of cultivation.",
+      .options = {
+          {"--data", "DIR", "keep the saves in DIR instead of the user's data folder"},
+          {"--seed", "N", "make chance repeatable"},
+          {"--server", "HOST[:PORT]", "the game server; without one the game is offline"},
+          {"--fallback", "HOST[:PORT]", "go on there in plain HTTP, login included, if TLS fails"},
+          {"--ca", "FILE", "trust the certificates in FILE too"},
+      }};
+  return platform::run_program(self, argc, argv, play);
 }

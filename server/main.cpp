@@ -52,27 +52,22 @@ void serve(const platform::command_line& options) {
 }  // namespace
 }  // namespace annals::server
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(
-      argc, argv,
-      {{"--data", "DIR", "keep the database in this folder"},
-       {"--cert", "FILE", "the certificate for HTTPS, in PEM"},
-       {"--key", "FILE", "its private key, in PEM"},
-       {"--listen", "ADDRESS", "listen there instead of on 127.0.0.1"},
-       {"--port", "N", "serve HTTPS on this port instead of 14433; 0 is any free one"},
-       {"--http-port", "N", "serve plain HTTP too, which shows logins to the network"},
-       {"--starting-fish", "N", "what a new wallet holds instead of 30"},
-       {"--version", "", "show the version"}});
-  if (options.has("--help")) {
-    std::cout << "Usage: annals-server --data DIR --cert FILE --key FILE [options]\n"
-                 "Keeps the wallets and the accounts of Jade Annals.\n\n"
-              << options.help();
-  } else if (options.has("--version")) {
-    std::cout << "annals-server " << platform::version() << "\n";
-  } else {
+int main(int argc, char** argv) {
+  const platform::program self{
+      .name = "annals-server",
+      .operands = "--data DIR --cert FILE --key FILE",
+      .summary = "Keeps the wallets and the accounts of Jade Annals.",
+      .options = {
+          {"--data", "DIR", "keep the database in this folder"},
+          {"--cert", "FILE", "the certificate for HTTPS, in PEM"},
+          {"--key", "FILE", "its private key, in PEM"},
+          {"--listen", "ADDRESS", "listen there instead of on 127.0.0.1"},
+          {"--port", "N", "serve HTTPS on this port instead of 14433; 0 is any free one"},
+          {"--http-port", "N", "serve plain HTTP too, which shows logins to the network"},
+          {"--starting-fish", "N", "what a new wallet holds instead of 30"},
+      }};
+  return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);
-  }
-} catch (const std::exception& error) {
-  std::cerr << "annals-server: " << error.what() << "\n";
-  return 1;
+    return 0;
+  });
 }

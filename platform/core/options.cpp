@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 
+#include "platform/core/application.h"
 #include "platform/core/text.h"
 
 namespace platform {
 
-command_line::command_line(int argc, const char* const* argv, std::initializer_list<option> known)
-    : known_(known) {
+command_line::command_line(int argc, const char* const* argv, std::vector<option> known)
+    : known_(std::move(known)) {
+  known_.push_back({"--version", "", "show the version"});
   known_.push_back({"--help", "", "show this help"});
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
@@ -42,7 +46,7 @@ std::optional<std::uint64_t> command_line::number(std::string_view name, std::ui
 }
 
 std::string command_line::help() const {
-  constexpr std::size_t column = 22;
+  constexpr std::size_t column = 26;
   std::string lines;
   for (const option& each : known_) {
     std::string head = cat("  ", each.name, " ", each.argument, " ");
@@ -50,6 +54,25 @@ std::string command_line::help() const {
     lines += cat(head, each.help, "\n");
   }
   return lines;
+}
+
+int run_program(const program& self, int argc, const char* const* argv,
+                const std::function<int(const command_line&)>& body) try {
+  const command_line given(argc, argv, self.options);
+  if (given.has("--help")) {
+    std::cout << "Usage: " << self.name << (self.operands.empty() ? "" : " ") << self.operands
+              << " [OPTION]...\n"
+              << self.summary << "\n\n"
+              << given.help();
+  } else if (given.has("--version")) {
+    std::cout << self.name << ' ' << version() << '\n';
+  } else {
+    return body(given);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << self.name << ": " << error.what() << '\n';
+  return EXIT_FAILURE;
 }
 
 }  // namespace platform

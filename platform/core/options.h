@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +20,8 @@ struct option {
 /// message that is fit to be shown.
 class command_line {
  public:
-  /// "--help" is always known.
-  command_line(int argc, const char* const* argv, std::initializer_list<option> known);
+  /// "--help" and "--version" are always known.
+  command_line(int argc, const char* const* argv, std::vector<option> known);
 
   bool has(std::string_view name) const { return given_.contains(name); }
   std::optional<std::string> text(std::string_view name) const;
@@ -35,5 +35,18 @@ class command_line {
   std::vector<option> known_;
   std::map<std::string_view, std::string> given_;
 };
+
+/// What a program says of itself.
+struct program {
+  std::string_view name;
+  std::string_view operands;  ///< What its usage line shows before the options, if anything.
+  std::string_view summary;
+  std::vector<option> options;
+};
+
+/// The whole of a `main`: answers --help and --version, or else runs `body`. An exception becomes
+/// one line on standard error and a failing exit code.
+int run_program(const program& self, int argc, const char* const* argv,
+                const std::function<int(const command_line&)>& body);
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include "platform/core/options.h"
 #include "platform/core/preferences.h"
 #include "platform/core/random.h"
-#include "support/temp_folder.h"
+#include "platform/core/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "platform/core/temp_folder.h"
 #include "support/certificate.h"
-#include "support/temp_folder.h"
 
 namespace annals::server {
 namespace {

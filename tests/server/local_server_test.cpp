@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/files.h"
+#include "platform/core/temp_folder.h"
 #include "platform/core/text.h"
-#include "support/temp_folder.h"
 
 namespace annals::server {
 namespace {

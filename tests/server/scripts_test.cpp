@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/files.h"
-#include "support/temp_folder.h"
+#include "platform/core/temp_folder.h"
 
 namespace annals::server {
 namespace {

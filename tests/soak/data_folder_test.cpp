@@ -1,8 +1,8 @@
 #include "autoplay/data_folder.h"
 
 #include "autoplay/playthrough.h"
+#include "platform/core/temp_folder.h"
 #include "support/saved_world.h"
-#include "support/temp_folder.h"
 
 namespace annals {
 namespace {

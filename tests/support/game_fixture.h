@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/log.h"
+#include "platform/core/temp_folder.h"
 #include "playtest/offscreen_game.h"
-#include "support/temp_folder.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/temp_folder.h"
 #include "startup/identity.h"
 #include "startup/online/online_services.h"
 #include "startup/saver.h"
-#include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace annals {

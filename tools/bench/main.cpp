@@ -1,13 +1,20 @@
 // annals-bench: each speed that matters, beside a baseline that is measured in the same run.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
+#include "platform/core/log.h"
 #include "platform/core/options.h"
 #include "sections.h"
 #include "tables/texts.h"
 
+namespace annals::bench {
 namespace {
 
 struct section {
@@ -16,31 +23,51 @@ struct section {
 };
 
 constexpr section sections[] = {
-    {"saves", annals::bench::saves},
+    {"start-up", start_up},   {"days", days},       {"saves", saves},
+    {"portraits", portraits}, {"screens", screens},
 };
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-  const platform::command_line options(argc, argv, {{"--only", "NAME", "run this section alone"}});
-  if (options.has("--help")) {
-    std::printf("Usage: annals-bench [options]\n\n%s\nSections:", options.help().c_str());
-    for (const section& known : sections) std::printf(" %s", known.name);
-    std::puts("");
-    return 0;
+/// Gives a section a process of its own, so that it starts cold and its peak memory is its own.
+bool run_apart(const section& chosen) {
+  std::puts(chosen.name);
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::redirect_log([](std::string_view line) {
+      if (platform::swallowed_errors() > 0) std::fprintf(stderr, "%s\n", std::string(line).c_str());
+    });
+    platform::swallow(chosen.name, chosen.run);
+    std::exit(platform::swallowed_errors() > 0);
   }
+  int status = 0;
+  rusage used{};
+  if (child < 0 || wait4(child, &status, 0, &used) < 0)
+    throw std::runtime_error("cannot start a process");
+  std::printf("  peak memory %ld MB\n", used.ru_maxrss / 1024);
+  return status == 0;
+}
 
+int run(const platform::command_line& options) {
   const auto only = options.text("--only");
   const auto is_wanted = [&only](const section& known) { return !only || only == known.name; };
-  if (std::ranges::none_of(sections, is_wanted))
+  if (std::ranges::none_of(sections, is_wanted)) {
     throw std::runtime_error("no section is named " + *only);
-  annals::dns::init(annals::dns::english);
-  for (const section& known : sections) {
-    if (!is_wanted(known)) continue;
-    std::printf("%s\n", known.name);
-    known.run();
   }
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "annals-bench: %s\n", error.what());
-  return 1;
+  dns::init(dns::english);
+  bool sound = true;
+  for (const section& known : sections) {
+    if (is_wanted(known)) sound &= run_apart(known);
+  }
+  return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace annals::bench
+
+int main(int argc, char** argv) {
+  const platform::program self{
+      .name = "annals-bench",
+      .summary = "Measures each speed that matters, beside its baseline from the same run.",
+      .options = {{"--only", "NAME", "just start-up, days, saves, portraits or screens"}}};
+  return platform::run_program(self, argc, argv, annals::bench::run);
 }

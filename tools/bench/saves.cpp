@@ -7,7 +7,7 @@
 #include "autoplay/measure.h"
 #include "autoplay/playthrough.h"
 #include "figure.h"
-#include "platform/core/crypto.h"
+#include "platform/core/temp_folder.h"
 #include "sections.h"
 
 namespace annals::bench {
@@ -19,12 +19,11 @@ constexpr int population_size = 3000;
 constexpr int wanted_records = 1000000;
 
 /// The working folder while it lives, so that no command below has to spell a path.
-struct scratch_folder {
+struct scratch_folder : platform::temp_folder {
   scratch_folder() { fs::create_directories(path / "copy"), fs::current_path(path); }
-  ~scratch_folder() { fs::current_path(earlier), fs::remove_all(path); }
+  ~scratch_folder() { fs::current_path(earlier); }
 
   const fs::path earlier = fs::current_path();
-  const fs::path path = fs::temp_directory_path() / ("annals-" + platform::random_uuid());
 };
 
 double seconds_of_command(const std::string& command) {

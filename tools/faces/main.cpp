@@ -1,8 +1,6 @@
-// annals-faces: writes a contact sheet of random faces through the game's own renderer, and tells
-// what share of a frame a portrait costs.
+// annals-faces: writes a contact sheet of random faces through the game's own renderer.
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -18,7 +16,6 @@ namespace annals {
 namespace {
 
 constexpr int cell_width = portrait_painter::width, cell_height = portrait_painter::height;
-constexpr double frame_ms = 1000.0 / 60;
 constexpr std::uint32_t ground = 0xff22605a;
 
 /// Anyone whom the player might meet; one in eight is a child, and one in eight a leader.
@@ -46,21 +43,7 @@ platform::picture contact_sheet(const std::vector<platform::picture>& portraits,
   return sheet;
 }
 
-double milliseconds_of(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
-
-void report(const char* what, std::vector<double> times) {
-  std::ranges::sort(times);
-  const double median = times[times.size() / 2];
-  std::printf("%-24s median %5.2f ms (%3.0f%% of a 60 Hz frame), slowest %5.2f ms\n", what, median,
-              100 * median / frame_ms, times.back());
-}
-
-void run(const platform::command_line& options) {
+int run(const platform::command_line& options) {
   platform::random_source dice(options.number("--seed").value_or(1));
   simulation w(dice);
   const int count = std::max(1, static_cast<int>(options.number("--count", 400).value_or(30)));
@@ -68,35 +51,24 @@ void run(const platform::command_line& options) {
 
   portrait_painter painter;
   std::vector<platform::picture> portraits;
-  std::vector<double> preparing, composing;
-  for (int i = 0; i < count; ++i) {
-    const sitter who = random_sitter(w, dice);
-    preparing.push_back(milliseconds_of([&] { painter.prepare(who); }));
-    composing.push_back(milliseconds_of([&] { portraits.push_back(painter.paint(who)); }));
-  }
+  for (int i = 0; i < count; ++i) portraits.push_back(painter.paint(random_sitter(w, dice)));
   platform::save_picture(contact_sheet(portraits, static_cast<int>(std::ceil(std::sqrt(count)))),
                          path);
 
   std::printf("%d faces written to %s\n", count, path.c_str());
-  report("composing a portrait", composing);
-  report("rasterising new sprites", preparing);
+  return 0;
 }
 
 }  // namespace
 }  // namespace annals
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(argc, argv,
-                                       {{"--out", "FILE", "the PNG file to write (faces.png)"},
-                                        {"--count", "N", "how many faces (30)"},
-                                        {"--seed", "N", "which faces (1)"}});
-  if (options.has("--help")) {
-    std::printf("Writes a contact sheet of random faces.\n%s", options.help().c_str());
-  } else {
-    annals::run(options);
-  }
-  return 0;
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "annals-faces: %s\n", error.what());
-  return 1;
+int main(int argc, char** argv) {
+  const platform::program self{.name = "annals-faces",
+                               .summary = "Writes a contact sheet of random faces.",
+                               .options = {
+                                   {"--out", "FILE", "the PNG file to write (faces.png)"},
+                                   {"--count", "N", "how many faces (30)"},
+                                   {"--seed", "N", "which faces (1)"},
+                               }};
+  return platform::run_program(self, argc, argv, annals::run);
 }

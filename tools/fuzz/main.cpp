@@ -54,23 +54,24 @@ int run(const target& next_trial, const platform::command_line& options) {
 }  // namespace
 }  // namespace annals::fuzz
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
   using namespace annals::fuzz;
   const auto* chosen = std::ranges::find(targets, argc > 1 ? argv[1] : "", &named_target::name);
   const int named = chosen != std::end(targets);
-  const platform::command_line options(
-      argc - named, argv + named,
-      {{"--seconds", "N", "how long to go on (default 60)"},
-       {"--seed", "N", "the same seed gives the same trials (default 1)"},
-       {"--trace", "", "print each trial first, so that a crash shows its input"}});
-  if (options.has("--help") || !named) {
-    std::printf("Usage: annals-fuzz saves|records|layout|replies [options]\n\n%s",
-                options.help().c_str());
-    return options.has("--help") ? 0 : 1;
-  }
-  annals::dns::init(annals::dns::english);
-  return run(chosen->make(), options) == 0 ? 0 : 1;
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "annals-fuzz: %s\n", error.what());
-  return 1;
+  const platform::program self{
+      .name = "annals-fuzz",
+      .operands = "saves|records|layout|replies",
+      .summary = "Feeds one part of the game with damaged input.",
+      .options = {
+          {"--seconds", "N", "how long to go on (default 60)"},
+          {"--seed", "N", "the same seed gives the same trials (default 1)"},
+          {"--trace", "", "print each trial first, so that a crash shows its input"},
+      }};
+  return platform::run_program(self, argc - named, argv + named,
+                               [&](const platform::command_line& options) {
+                                 if (!named)
+                                   throw std::runtime_error("name what to fuzz (see --help)");
+                                 annals::dns::init(annals::dns::english);
+                                 return run(chosen->make(), options) > 0;
+                               });
 }

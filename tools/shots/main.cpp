@@ -101,25 +101,23 @@ class photographer {
 }  // namespace
 }  // namespace annals
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(
-      argc, argv,
-      {{"--out", "DIR", "where the pictures go (default: shots)"},
-       {"--only", "TEXT", "only the pictures whose file name holds TEXT"},
-       {"--seed", "N", "the world to show (default: 1)"}});
-  if (options.has("--help")) {
-    std::cout << "Usage: annals-shots [OPTION]...\n"
-                 "Writes a screenshot of every screen, in both languages and both layouts. Fails\n"
-                 "when a text does not fit or anything goes wrong on the way.\n\n"
-              << options.help();
-    return 0;
-  }
-  annals::photographer camera(options.text("--out").value_or("shots"),
-                              options.text("--only").value_or(""));
-  for (const auto& look : annals::editions)
-    camera.shoot(look, options.number("--seed").value_or(1));
-  return camera.clipped_labels + platform::swallowed_errors() + platform::scene_warnings() > 0;
-} catch (const std::exception& error) {
-  std::cerr << "annals-shots: " << error.what() << '\n';
-  return 1;
+int main(int argc, char** argv) {
+  const platform::program self{
+      .name = "annals-shots",
+      .summary =
+          "Writes a screenshot of every screen, in both languages and both layouts.\n"
+          "Fails when a text does not fit or anything goes wrong on the way.",
+      .options = {
+          {"--out", "DIR", "where the pictures go (default: shots)"},
+          {"--only", "TEXT", "only the pictures whose file name holds TEXT"},
+          {"--seed", "N", "the world to show (default: 1)"},
+      }};
+  return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
+    annals::photographer camera(options.text("--out").value_or("shots"),
+                                options.text("--only").value_or(""));
+    for (const auto& look : annals::editions) {
+      camera.shoot(look, options.number("--seed").value_or(1));
+    }
+    return camera.clipped_labels + platform::swallowed_errors() + platform::scene_warnings() > 0;
+  });
 }

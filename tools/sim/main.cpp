@@ -130,28 +130,22 @@ class run {
 }  // namespace
 }  // namespace annals
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(
-      argc, argv,
-      {
+int main(int argc, char** argv) {
+  const platform::program self{
+      .name = "annals-sim",
+      .summary = "Runs the game without screens; the last line holds the figures.",
+      .options = {
           {"--seed", "N", "the world's seed (default 1)"},
           {"--years", "Y", "how long to run (default 100)"},
           {"--idle", "", "no player: the days run as in the offline catch-up"},
           {"--persons", "N", "first fill the world up to N living persons"},
           {"--data", "DIR", "go on from the game's saves in DIR, and save there"},
           {"--events", "", "also list the event types that were written"},
-      });
-  if (options.has("--help")) {
-    std::printf(
-        "Usage: annals-sim [options]\nRuns the game without screens; the last line holds the "
-        "figures.\n\n%s",
-        options.help().c_str());
+      }};
+  return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
+    annals::run run(options);
+    run.play();
+    run.report();
     return 0;
-  }
-  annals::run run(options);
-  run.play();
-  run.report();
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "annals-sim: %s\n", error.what());
-  return 1;
+  });
 }

@@ -57,18 +57,7 @@ bool print_every_type(simulation& w) {
   return complete;
 }
 
-int run(int argc, char** argv) {
-  const platform::command_line options(
-      argc, argv,
-      {{"--lan", "N", "the language: 0 Chinese (the default), 1 English"},
-       {"--data", "DIR", "take people and names from the save in DIR, not from a sample world"},
-       {"--all", "", "print a sample line of every event type, and read nothing"}});
-  if (options.has("--help")) {
-    std::cout << "Reads one record a line, such as [0,12,3,5], and prints its pieces or null.\n"
-              << options.help();
-    return 0;
-  }
-
+int run(const platform::command_line& options) {
   dns::init(static_cast<int>(options.number("--lan", dns::english).value_or(dns::chinese)));
   platform::random_source dice(1);
   simulation w(dice);
@@ -89,10 +78,13 @@ int run(int argc, char** argv) {
 }  // namespace annals
 
 int main(int argc, char** argv) {
-  try {
-    return annals::run(argc, argv);
-  } catch (const std::exception& error) {
-    std::cerr << "annals-text: " << error.what() << '\n';
-    return 2;
-  }
+  const platform::program self{
+      .name = "annals-text",
+      .summary = "Reads one record a line, such as [0,12,3,5], and prints its pieces or null.",
+      .options = {
+          {"--lan", "N", "the language: 0 Chinese (the default), 1 English"},
+          {"--data", "DIR", "take people and names from the save in DIR, not from a sample world"},
+          {"--all", "", "print a sample line of every event type, and read nothing"},
+      }};
+  return platform::run_program(self, argc, argv, annals::run);
 }

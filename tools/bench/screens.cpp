@@ -1,19 +1,18 @@
-// Measures how many 60 Hz frames the screens take in a crowded world, drawn without a graphics
-// card, and whether memory stays flat while they are opened and closed.
-
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 
-#include "platform/core/log.h"
-#include "platform/core/options.h"
+#include "autoplay/measure.h"
+#include "autoplay/playthrough.h"
+#include "figure.h"
+#include "platform/core/temp_folder.h"
 #include "playtest/offscreen_game.h"
+#include "sections.h"
 #include "tables/texts.h"
 
-namespace annals {
+namespace annals::bench {
 namespace {
 
 using platform::cat;
@@ -27,31 +26,31 @@ double resident_megabytes() {
   return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-class bench {
+class crowded_game {
  public:
-  explicit bench(const std::filesystem::path& saves) : g_(saves) {
+  explicit crowded_game(const std::filesystem::path& saves) : g_(saves) {
     g_.begin_life(dns::english, "Lian");
     g_.live_until(7, crowd / 2);
-    while (living() < crowd) g_.w.creatperson({.fami = g_.w.pick_from(all_sects), .realm = 6});
+    while (count_living(g_.w) < crowd)
+      g_.w.creatperson({.fami = g_.w.pick_from(all_sects), .realm = 6});
     g_.w.days.onloop1 = false;
     g_.replay_feed();
     g_.robot.wait(8);
     tick();
-    std::printf("%d persons, %d of them alive, and %d records\n\n", g_.w.persons.size(), living(),
-                g_.w.chronicle.historylistall.size());
-    std::printf("%-34s %8s %8s %8s\n", "in frames of 1/60 s", "median", "99 %", "worst");
+    std::printf("  %d persons, %d of them alive, and %d records\n", g_.w.persons.size(),
+                count_living(g_.w), g_.w.chronicle.historylistall.size());
   }
 
   void time_screens() {
     report(
-        "a tick and its redraw", 500, [this] { tick(); }, [this] { g_.robot.step(14); });
+        "a tick, redrawn", 1, 500, [this] { tick(); }, [this] { g_.robot.step(14); });
     report(
-        "opening a page of the world log", 20, [this] { g_.click("rrect/logbt"); },
+        "a page of the log", 6, 20, [this] { g_.click("rrect/logbt"); },
         [this] { g_.click("backbt/bt0"); });
     g_.click("sysbt/bt0");
     const std::string group = cat("people/content/bt", largest_sect());
     report(
-        "opening the largest sect", 20, [&] { g_.click(group); }, [&] { g_.click(group); });
+        "the largest sect", 6, 20, [&] { g_.click(group); }, [&] { g_.click(group); });
     g_.click("backbt/bt0");
   }
 
@@ -59,7 +58,7 @@ class bench {
   void watch_memory(int ticks) {
     constexpr const char* openers[] = {"sysbt/bt0", "sysbt/bt1", "sysbt/bt2", "sysbt/bt3",
                                        "rrect/logbt"};
-    std::printf("\n%8s %12s %14s\n", "ticks", "resident MB", "scene objects");
+    std::printf("%8s %12s %14s\n", "ticks", "resident MB", "scene objects");
     for (int done = 0; done <= ticks; ++done) {
       tick();
       g_.robot.step(3);
@@ -93,12 +92,6 @@ class bench {
     g_.robot.draw();
   }
 
-  int living() const {
-    int count = 0;
-    for (const person& p : g_.w.persons) count += p.live();
-    return count;
-  }
-
   sect largest_sect() const {
     std::map<sect, int> members;
     for (const person& p : g_.w.persons) members[p.fami()] += p.d();
@@ -106,47 +99,29 @@ class bench {
   }
 
   /// Times `work` with the frame that shows it. `between` is not timed.
-  void report(const char* what, int runs, const node::action& work, const node::action& between) {
-    using frames = std::chrono::duration<double, std::ratio<1, 60>>;
+  void report(const char* what, int most_frames, int runs, const node::action& work,
+              const node::action& between) {
     std::vector<double> taken;
     for (int run = 0; run < runs; ++run) {
       const int repaints = g_.robot.repaints();
-      const auto start = std::chrono::steady_clock::now();
-      work();
-      frame();
-      taken.push_back(frames(std::chrono::steady_clock::now() - start).count());
+      taken.push_back(seconds_of([&] { work(), frame(); }));
       if (g_.robot.repaints() == repaints) throw std::runtime_error(cat(what, " drew nothing"));
       between();
       frame();
     }
-    std::ranges::sort(taken);
-    std::printf("%-34s %8.2f %8.2f %8.2f\n", what, taken[runs / 2], taken[runs * 99 / 100],
-                taken.back());
+    print_frames(what, taken, most_frames);
   }
 
   offscreen_game g_;
 };
 
 }  // namespace
-}  // namespace annals
 
-int main(int argc, char** argv) try {
-  const platform::command_line options(
-      argc, argv, {{"--ticks", "N", "how long to watch the memory (default: 10000)"}});
-  if (options.has("--help")) {
-    std::printf("Usage: annals-frames [OPTION]...\nTimes the screens in a crowded world.\n\n%s",
-                options.help().c_str());
-    return 0;
-  }
-  const auto ticks = static_cast<int>(options.number("--ticks", 1'000'000).value_or(10'000));
-  const auto saves =
-      std::filesystem::temp_directory_path() / platform::cat("annals-frames-", getpid());
-  annals::bench run(saves);
-  run.time_screens();
-  run.watch_memory(ticks);
-  std::filesystem::remove_all(saves);
-  return platform::swallowed_errors() + platform::scene_warnings() > 0;
-} catch (const std::exception& error) {
-  std::fprintf(stderr, "annals-frames: %s\n", error.what());
-  return 1;
+void screens() {
+  const platform::temp_folder saves;
+  crowded_game game(saves.path);
+  game.time_screens();
+  game.watch_memory(10000);
 }
+
+}  // namespace annals::bench
