@@ -62,6 +62,7 @@ node column_view::card(int id) const { return content_.try_find(cat("p", id)); }
 void column_view::showcrect() {
   const node view = content_.parent();
   view.show();
+  view.find("hint").set_text(af["columnhint"]);
   for (const auto& [name, label, chosen] : activity_buttons) {
     const node button = content_.find(name);
     button.find("Text").set_text(af[label]);

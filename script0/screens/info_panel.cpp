@@ -22,14 +22,23 @@ struct keyed {
 };
 
 constexpr keyed fixed_labels[] = {
-    {"historybt/Text", "infobt0"}, {"giftbt/Text", "infobt1"},
-    {"visitbt/Text", "infobt2"},   {"attackbt/Text", "infobt3"},
-    {"text0/text0", "infot00"},    {"text0/text0/bt/Text", "infot00bt"},
-    {"text0/text1", "infot01"},    {"text0/text2", "infot02"},
-    {"text0/text3", "infot03"},    {"text0/text2/bt/Text", "infot02bt"},
-    {"text0/text4", "infot04"},    {"text11", "s_expspeed"},
-    {"text16", "infot11"},         {"text17", "infot17"},
-    {"text18", "infot18"},         {"group0", "infog0"},
+    {"text6/unit", "dayunit"},
+    {"historybt/Text", "infobt0"},
+    {"giftbt/Text", "infobt1"},
+    {"visitbt/Text", "infobt2"},
+    {"attackbt/Text", "infobt3"},
+    {"text0/text0", "infot00"},
+    {"text0/text0/bt/Text", "infot00bt"},
+    {"text0/text1", "infot01"},
+    {"text0/text2", "infot02"},
+    {"text0/text3", "infot03"},
+    {"text0/text2/bt/Text", "infot02bt"},
+    {"text0/text4", "infot04"},
+    {"text11", "s_expspeed"},
+    {"text16", "infot11"},
+    {"text17", "infot17"},
+    {"text18", "infot18"},
+    {"group0", "infog0"},
     {"group0/Text", "pblank1"},
 };
 

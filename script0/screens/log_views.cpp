@@ -78,7 +78,7 @@ void paged_log::show(int page) {
   clear();
   page_ = page;
   records_ = source_.between(page, page + years_per_page_);
-  const std::string year = standing_alone(af["date1"]);
+  const std::string& year = af["date1"];
   screen_.find("pagetext")
       .set_text(platform::cat(page, year, "-", page + years_per_page_ - 1, year));
   add_batch();

@@ -6,6 +6,9 @@ namespace {
 struct logs : game_fixture {
   logs() { begin_paused(); }
 
+  static std::string years(int first, int last) {
+    return platform::cat(first, dns::af["date1"], "-", last, dns::af["date1"]);
+  }
   std::size_t lines(const std::string& view) {
     return at(view + "/rect/content").children().size();
   }
@@ -22,11 +25,11 @@ struct logs : game_fixture {
 TEST_F(logs, the_world_log_holds_two_years_to_a_page_and_wraps_around) {
   for (int year = 3; year <= 7; ++year) write(year, year, {event::life_began});
   click("rrect/logbt");
-  EXPECT_EQ(text("log/pagetext"), "6y-7y");
+  EXPECT_EQ(text("log/pagetext"), years(6, 7));
   EXPECT_EQ(lines("log"), 6u + 7u);
-  EXPECT_EQ(turn("log", "nextbt"), "0y-1y");
-  EXPECT_EQ(turn("log", "prebt"), "6y-7y");
-  EXPECT_EQ(turn("log", "prebt"), "4y-5y");
+  EXPECT_EQ(turn("log", "nextbt"), years(0, 1));
+  EXPECT_EQ(turn("log", "prebt"), years(6, 7));
+  EXPECT_EQ(turn("log", "prebt"), years(4, 5));
   EXPECT_EQ(lines("log"), 4u + 5u);
 }
 
@@ -67,11 +70,11 @@ TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
 
   for (const int year : {25, 60, 79}) p.history.push_back(p.id, year, {event::life_began});
   click("info/content/historybt");
-  EXPECT_EQ(text("infolog/pagetext"), "60y-79y");
+  EXPECT_EQ(text("infolog/pagetext"), years(60, 79));
   EXPECT_EQ(lines("infolog"), 2u);
-  EXPECT_EQ(turn("infolog", "nextbt"), "20y-39y");
-  EXPECT_EQ(turn("infolog", "prebt"), "60y-79y");
-  EXPECT_EQ(turn("infolog", "prebt"), "40y-59y");
+  EXPECT_EQ(turn("infolog", "nextbt"), years(20, 39));
+  EXPECT_EQ(turn("infolog", "prebt"), years(60, 79));
+  EXPECT_EQ(turn("infolog", "prebt"), years(40, 59));
   EXPECT_THAT(text("infolog/rect/content/infoevent0/text1"),
               testing::HasSubstr(dns::af["noevent"]));
 }

@@ -98,6 +98,21 @@ TEST_F(main_screen, a_card_comes_with_a_star_is_chosen_by_a_click_and_goes_with_
   EXPECT_EQ(at("crect/content/actbt0").tint(), dns::colorr);
 }
 
+TEST_F(main_screen, an_activity_out_of_view_is_named_at_the_edge_of_the_column) {
+  for (int n = 0; n < 7; ++n) star(meet());
+  person& last = meet();
+  const std::string card = star(last);
+  click(card + "/text2");
+  at("crect").scroll_to(node::top);
+  EXPECT_THAT(text("crect/marker/Text"), testing::StartsWith(rename(w(), last.id)));
+  click("crect/marker");
+  EXPECT_FALSE(shown("crect/marker"));
+
+  last.set_onstar(false);
+  EXPECT_TRUE(shown("crect/marker"));
+  EXPECT_EQ(text("crect/marker/Text"), af["journey"]);
+}
+
 TEST_F(main_screen, only_a_grown_mans_card_shows_longing_reserve_and_yang) {
   const struct {
     sex_code sex;

@@ -6,10 +6,13 @@ Clickable {
     id: card
 
     property color tint: "white"
+    // What names it while it is scrolled out of view.
+    property string summary
     readonly property bool current: !Qt.colorEqual(tint, "white")
     readonly property color accent: current ? Theme.gold : Theme.jade
 
     width: parent ? parent.cardWidth : 0
+    onCurrentChanged: if (current) parent.chosen = card
 
     Rectangle {
         anchors.fill: parent

@@ -5,6 +5,7 @@ import QtQuick
 Card {
     id: card
 
+    property string companion
     property int heartY: 13
     readonly property int textLeft: 122
     readonly property int textWidth: width - textLeft - 12
@@ -14,6 +15,7 @@ Card {
     }
 
     height: doing.visible ? 160 : 124
+    summary: `${companion} · ${doing.text}`
 
     Icon {
         objectName: "heart"

@@ -6,6 +6,7 @@ Well {
 
     property bool secret: false
     property alias hints: input.inputMethodHints
+    readonly property alias length: input.length
 
     implicitHeight: Theme.control
     border.color: input.activeFocus ? Theme.gold : Theme.jadeLine

@@ -13,9 +13,10 @@ ScrollView {
         property alias icon: drawing.name
 
         height: 64
+        summary: caption.text
 
         Icon { id: drawing; x: 16; y: 14; size: 36; tint: activity.accent }
-        Label { objectName: "Text"; x: 66; y: 9; width: parent.width - 112; height: 30; size: Theme.large; font.bold: true }
+        Label { id: caption; objectName: "Text"; x: 66; y: 9; width: parent.width - 112; height: 30; size: Theme.large; font.bold: true }
         Bar { x: 66; y: 44; width: parent.width - 116; ink: activity.accent }
         HelpButton { x: parent.width - 44; y: 14 }
     }
@@ -30,6 +31,7 @@ ScrollView {
     Flow {
         id: content
 
+        property Card chosen
         readonly property real cardWidth: Theme.portrait ? (width - spacing) / 2 : width
 
         objectName: "content"
@@ -37,6 +39,8 @@ ScrollView {
         spacing: 8
 
         Activity {
+            id: travelling
+
             // Two abreast, the activities fill whole rows above the cards.
             readonly property bool paired: (forging.visible + hatching.visible + resting.visible) % 2
 
@@ -47,5 +51,44 @@ ScrollView {
         Activity { id: forging; objectName: "actbt1"; icon: "sword" }
         Activity { id: hatching; objectName: "actbt2"; icon: "egg" }
         Activity { id: resting; objectName: "actbt3"; icon: "moon" }
+    }
+    // For a newcomer, while there is nothing to choose but the road.
+    Paragraph {
+        objectName: "hint"
+        x: 28
+        y: content.height + 28
+        width: content.width - 2 * x
+        horizontalAlignment: Text.AlignHCenter
+        size: 17
+        tint: Theme.dim
+        visible: content.height === travelling.height
+    }
+    // Stands in for the activity of the day at the edge beyond which it lies, and leads there.
+    Clickable {
+        id: marker
+
+        readonly property Card card: content.chosen
+        readonly property bool above: card && card.y + card.height - height < column.contentY
+        readonly property bool below: card && card.y + 2 * height > column.contentY + column.height
+
+        objectName: "marker"
+        y: column.contentY + (above ? 0 : column.height - height)
+        width: content.width
+        height: 30
+        visible: above || below
+        onClicked: column.contentY = above ? card.y : card.y + card.height - column.height
+
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
+        Sheen {}
+        Label {
+            objectName: "Text"
+            x: 14
+            width: parent.width - 54
+            height: parent.height
+            text: marker.card?.summary ?? ""
+            size: Theme.small
+            tint: Theme.gold
+        }
+        Icon { x: parent.width - 30; y: 7; name: "next"; size: 16; rotation: marker.above ? -90 : 90 }
     }
 }

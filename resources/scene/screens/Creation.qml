@@ -72,9 +72,9 @@ Modal {
         Heading { objectName: "title"; y: 18; width: parent.width; height: 52; size: 34 }
         Rule { anchors.horizontalCenter: parent.horizontalCenter; y: 72; width: 440 }
         Column {
-            x: Theme.portrait ? 24 : 36
+            x: Theme.portrait ? 24 : 44
             y: 102
-            width: Theme.portrait ? 640 : 400
+            width: Theme.portrait ? 640 : 384
             spacing: Theme.portrait ? 4 : 8
 
             Portrait { name: "face"; anchors.horizontalCenter: parent.horizontalCenter; width: Theme.portrait ? 340 : 384; height: width }
@@ -90,8 +90,16 @@ Modal {
             Option {
                 objectName: "input0"
 
-                InputField { x: 150; y: 5; width: 200; height: 40 }
-                Detail { objectName: "hint"; x: 366; width: parent.width - x - 12; height: parent.height; size: Theme.small }
+                InputField { id: name; x: 150; y: 5; width: 200; height: 40 }
+                Detail {
+                    objectName: "hint"
+                    x: 366
+                    width: parent.width - x - 12
+                    height: parent.height
+                    size: Theme.small
+                    // A warning that the name will be cut.
+                    tint: name.length > 4 ? Theme.cinnabar : Theme.dim
+                }
             }
             Option {
                 objectName: "text2"
@@ -102,9 +110,9 @@ Modal {
                     spacing: 8
 
                     Button { objectName: "mbt"; width: 64; height: 38 }
-                    Label { objectName: "text0"; width: 56; height: 38 }
+                    Label { objectName: "text0"; width: 56; height: 38; tint: Theme.dim }
                     Button { objectName: "dbt"; width: 64; height: 38 }
-                    Label { objectName: "text1"; height: 38 }
+                    Label { objectName: "text1"; height: 38; tint: Theme.dim }
                 }
             }
             Stepper { objectName: "face0" }

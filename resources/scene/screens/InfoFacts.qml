@@ -43,7 +43,13 @@ Column {
     Group {
         Fact { objectName: "text4"; icon: "pagoda"; ink: Theme.gold; tint: Theme.gold; size: Theme.large }
         Fact { objectName: "text5"; icon: "herb" }
-        Fact { objectName: "text6"; icon: "lotus" }
+        Fact {
+            objectName: "text6"
+            icon: "lotus"
+
+            // Ends the daily gain in a language whose dates end without a word for the day.
+            Label { objectName: "unit"; x: parent.implicitWidth; height: parent.height; size: parent.size }
+        }
         Fact { objectName: "text7"; icon: "sword"; share: 0.55 }
         Fact { objectName: "text1"; icon: "peach"; share: 0.45 }
         Fact { objectName: "text9"; icon: "mountains"; share: 0.55 }

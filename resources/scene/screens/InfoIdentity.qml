@@ -53,25 +53,13 @@ Item {
         Item {
             id: title
 
-            // A caption and the name, with an em space between them.
+            // A caption and the name, with an em space between them. A heading needs no caption.
             property string text
-            readonly property var parts: text.split("\u2003")
 
             objectName: "text0"
             width: parent.width
 
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
-
-                Detail { id: caption; y: 16; text: title.parts[0]; size: Theme.tiny }
-                Heading {
-                    width: Math.min(implicitWidth, title.width - caption.width - 8)
-                    height: 44
-                    text: title.parts[1] ?? ""
-                    font.letterSpacing: 0
-                }
-            }
+            Heading { width: parent.width; height: 44; text: title.text.split("\u2003").pop(); font.letterSpacing: 0 }
             Remedy { objectName: "text0" }
             Marker { objectName: "text1"; tint: Theme.gold }
             Remedy { objectName: "text2" }

@@ -11,7 +11,16 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
 
         IconButton { objectName: "prebt"; width: 72; height: Theme.control; icon: "back" }
-        Heading { objectName: "pagetext"; width: 280; height: Theme.control; size: Theme.large }
+        Item {
+            // Each year is followed by what follows it in a date. Only the numbers are shown.
+            property string text
+
+            objectName: "pagetext"
+            width: 280
+            height: Theme.control
+
+            Heading { anchors.fill: parent; text: (parent.text.match(/\d+/g) ?? []).join(" – "); size: Theme.large }
+        }
         IconButton { objectName: "nextbt"; width: 72; height: Theme.control; icon: "next" }
     }
 }

@@ -68,15 +68,15 @@ ScrollView {
         }
         Item {
             objectName: "text0"
-            x: face.x - 10
+            x: 20
             y: face.y + face.height
-            width: face.width + 20
+            width: panel.width - 40
 
             Label {
                 objectName: "Text"
                 width: parent.width
                 height: 22
-                horizontalAlignment: Text.AlignHCenter
+                horizontalAlignment: Theme.portrait ? Text.AlignLeft : Text.AlignHCenter
                 size: Theme.small
                 tint: Theme.dim
             }

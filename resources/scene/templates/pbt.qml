@@ -5,6 +5,8 @@ import "../kit"
 CompanionCard {
     id: card
 
+    companion: title.text
+
     Clickable {
         id: face
         objectName: "face"
@@ -15,7 +17,7 @@ CompanionCard {
 
         Portrait { anchors.fill: parent; lit: face.lit }
     }
-    Link { objectName: "namebt"; x: card.textLeft; y: 7; font.bold: true; room: card.textWidth - 56 }
+    Link { id: title; objectName: "namebt"; x: card.textLeft; y: 7; font.bold: true; room: card.textWidth - 56 }
     Detail { objectName: "text2"; x: card.textLeft; y: card.row(0); width: card.textWidth; tint: Theme.text }
     Detail { objectName: "text4"; x: card.textLeft; y: card.row(1); width: card.textWidth - 54; tint: Theme.gold }
     Detail { objectName: "text3"; x: card.textLeft; y: card.row(2); width: card.textWidth - 66 }
