@@ -54,9 +54,9 @@ void expect_sound(const simulation& w) {
     EXPECT_TRUE(w.personsface.contains(id));
     expect_sound_relations(w, w.persons[id]);
     expect_values_in_range(w.persons[id]);
-    EXPECT_NO_THROW(plausible::check_person(w.persons[id], w.persons));
     EXPECT_NO_THROW(plausible::check_face(w.personsface[id]));
   }
+  EXPECT_NO_THROW(plausible::check_persons(w.persons));
   EXPECT_NO_THROW(plausible::check_ints(w.ints));
   EXPECT_NO_THROW(plausible::check_floats(w.floats));
   EXPECT_TRUE(dns::is_level(w.player.standing()));

@@ -218,6 +218,7 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {saved_after([](simulation& w) { w.persons[1].fa = 999; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].en0 = the_player; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].frs.insert(999); }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].rs[0] = w.persons[2].rs[0] = 1e9; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].namef = -6; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
       {saved_after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
@@ -262,6 +263,19 @@ TEST_F(save_files, may_hold_a_face_twice_and_records_of_nobody) {
   EXPECT_TRUE(game.w.chronicle.historylistall.empty());
 
   // Appending to that lone comma would make the file unreadable.
+  game.move_on();
+  const std::string state = game.save();
+  EXPECT_EQ(state_in(game.disk.all()), state);
+}
+
+TEST_F(save_files, do_not_hand_a_record_of_nobody_to_the_next_person_born) {
+  saved_world known(saved.image);
+  known.saves.load();
+  disk_image image = saved.image;
+  record_file::write(image["persons_log.sa"], numbers{known.w.persons.size(), 1, 80});
+
+  saved_world game(image);
+  ASSERT_TRUE(game.saves.load());
   game.move_on();
   const std::string state = game.save();
   EXPECT_EQ(state_in(game.disk.all()), state);

@@ -1,5 +1,7 @@
 #include "startup/saves/plausibility.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "tables/dns.h"
@@ -58,8 +60,26 @@ void check_links(const person& p, int last_id) {
   }
 }
 
-void check_stocks(const auto& stocks) {
-  for (const int count : stocks) check_count("a stock", count);
+void check_values(const person& p) {
+  for (const int name : {p.namel, p.namef}) check("a name", name, 0, most_counted);
+  check("a kind or house", p.type, 0, p.fami() == sect::beasts ? beast_count - 1 : most_counted);
+  for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
+  for (const int count : {p.age, p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl,
+                          p.act1, p.act1day, p.cc, p.evtime}) {
+    check_count("a count", count);
+  }
+  for (const float value : {p.exp(), p.exp1()}) check_experience(value);
+  for (const float value : {p.exps, p.expsx()}) check_measure("a talent", value, 0);
+  for (const float value :
+       {p.atkbuff(), p.feel(), p.lvups, p.lvupd, p.slove, p.slust, p.dlove, p.dlust, p.desire}) {
+    check_measure("a rate", value);
+  }
+}
+
+std::int64_t units_in(const auto& stocks) {
+  std::int64_t sum = 0;
+  for (const std::int64_t count : stocks) sum += std::abs(count);
+  return sum;
 }
 
 }  // namespace
@@ -102,24 +122,15 @@ void check_settings(const mydicint& settings) {
                         {setting::savetime, 0, dns::savetime.size() - 1}});
 }
 
-void check_person(const person& p, const population& everyone) {
-  check_links(p, everyone.size() - 1);
-  for (const int name : {p.namel, p.namef}) check("a name", name, 0, most_counted);
-  check("a kind or house", p.type, 0, p.fami() == sect::beasts ? beast_count - 1 : most_counted);
-  for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
-  for (const int count : {p.age, p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl,
-                          p.act1, p.act1day, p.cc, p.evtime}) {
-    check_count("a count", count);
+void check_persons(const population& everyone) {
+  // Plunder can gather every stock of the world in one hand, so it is their sum that must fit.
+  std::int64_t goods = 0;
+  for (const person& p : everyone) {
+    check_links(p, everyone.size() - 1);
+    check_values(p);
+    goods += units_in(p.dans) + units_in(p.rs) + units_in(p.gs);
   }
-  check_stocks(p.dans);
-  check_stocks(p.rs);
-  check_stocks(p.gs);
-  for (const float value : {p.exp(), p.exp1()}) check_experience(value);
-  for (const float value : {p.exps, p.expsx()}) check_measure("a talent", value, 0);
-  for (const float value :
-       {p.atkbuff(), p.feel(), p.lvups, p.lvupd, p.slove, p.slust, p.dlove, p.dlust, p.desire}) {
-    check_measure("a rate", value);
-  }
+  if (goods > most_counted) throw std::out_of_range("the stocks are far too large");
 }
 
 void check_face(const facerecord& face) {

@@ -12,7 +12,7 @@ namespace annals::plausible {
 void check_ints(const mydicint& ints);
 void check_floats(const mydicfloat& floats);
 void check_settings(const mydicint& settings);
-void check_person(const person& p, const population& everyone);
+void check_persons(const population& everyone);
 void check_face(const facerecord& face);
 
 }  // namespace annals::plausible

@@ -77,7 +77,7 @@ void save_reader::read_chronicle() {
 void save_reader::read_persons() {
   reported_as("pv_", [this] {
     cache_.load(text_of("persons_value"), w_);
-    for (const person& p : w_.persons) plausible::check_person(p, w_.persons);
+    plausible::check_persons(w_.persons);
   });
 }
 
@@ -98,7 +98,8 @@ void save_reader::read_histories() {
     if (!has("persons_log")) return;
     read_records("persons_log", [this](historyrecord record) {
       const int owner = owner_of(record);
-      if (w_.persons.contains(owner)) w_.persons[owner].history.push_back(record);
+      if (w_.persons.contains(owner)) return w_.persons[owner].history.push_back(record);
+      can_grow_ = false;  // Left in the file, it would pass to whoever is born under that id.
     });
   });
 }
