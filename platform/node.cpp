@@ -4,9 +4,11 @@
 #include <stdexcept>
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 #include "platform/core/log.h"
 #include "platform/core/text.h"
@@ -195,7 +197,14 @@ void node::destroy_children() const {
   for (const node& child : children()) child.destroy();
 }
 
-void node::show(bool on) const { item().setVisible(on); }
+void node::show(bool on) const {
+  QQuickItem& object = item();
+  if (on && !object.isVisible() && object.property("modal").toBool()) {
+    if (QQuickItem* pressed = object.window()->mouseGrabberItem()) pressed->ungrabMouse();
+  }
+  object.setVisible(on);
+}
+
 bool node::shown() const { return item().isVisible(); }
 
 void node::set_color(color tint) const {
@@ -260,6 +269,8 @@ void node::set_text(std::string_view text) const {
 }
 
 std::string node::text() const {
+  // An input method may still be holding the last word back.
+  if (item().hasActiveFocus()) QGuiApplication::inputMethod()->commit();
   const QVariant given = item().property(given_text);
   return given.isValid() ? given.toByteArray().toStdString()
                          : read(item(), "text").toString().toStdString();

@@ -48,6 +48,7 @@ class node {
 
   // Look
 
+  /// An object that is "modal" calls off a press that is under way, which would reach behind it.
   void show(bool on = true) const;
   void hide() const { show(false); }
   /// Whether neither the object nor anything above it is hidden.

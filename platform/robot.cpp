@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <qtestsupport_gui.h>
 #include <QAnimationDriver>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double frames_per_second = 60;
 constexpr int wheel_notch = 120;
+constexpr int moves_of_a_drag = 12;
 
 /// The time of the scene's animations, which passes with the robot's frames alone.
 class stepped_clock final : public QAnimationDriver {
@@ -99,6 +101,13 @@ class robot::parts {
     send_input(QMouseEvent(type, pointer, pointer, view.mapToGlobal(pointer), changed, held, {}));
   }
 
+  /// Qt hands on a finger's moves only as it draws.
+  void touch(QEventPoint::State state) {
+    static const QPointingDevice* const screen = QTest::createTouchDevice();
+    qt_handleTouchEvent(&view, screen, {QEventPoint(0, state, pointer, view.mapToGlobal(pointer))});
+    QCoreApplication::processEvents();
+  }
+
   window& target;
   QQuickWindow& view;
   stepped_clock clock;
@@ -137,14 +146,23 @@ void robot::release() { parts_->mouse(QEvent::MouseButtonRelease, Qt::LeftButton
 void robot::hover(const node& target) { parts_->aim(target); }
 
 void robot::drag(const node& target, float right, float down) {
-  constexpr int moves = 12;
   press(target);
-  for (int move = 0; move < moves; ++move) {
+  for (int move = 0; move < moves_of_a_drag; ++move) {
     step();
-    parts_->pointer += QPointF(right, down) / moves;
+    parts_->pointer += QPointF(right, down) / moves_of_a_drag;
     parts_->mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
   }
   release();
+}
+
+void robot::swipe(const node& target, float right, float down) {
+  parts_->aim(target);
+  parts_->touch(QEventPoint::Pressed);
+  for (int move = 0; move < moves_of_a_drag; ++move) {
+    parts_->pointer += QPointF(right, down) / moves_of_a_drag;
+    parts_->touch(QEventPoint::Updated);
+  }
+  parts_->touch(QEventPoint::Released);
 }
 
 void robot::wheel(const node& target, int notches) {
@@ -156,8 +174,13 @@ void robot::wheel(const node& target, int notches) {
 
 void robot::type(const node& field, std::string_view text) {
   click(field);
+  if (!field.item().hasActiveFocus()) throw std::runtime_error("the input field took no focus");
+  type(text);
+}
+
+void robot::type(std::string_view text) {
   QQuickItem* focused = parts_->view.activeFocusItem();
-  if (focused != &field.item()) throw std::runtime_error("the input field took no focus");
+  if (!focused) return;
   parts_->send_input(QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier));
   parts_->send_input(QKeyEvent(QEvent::KeyPress, Qt::Key_Delete, {}));
   QInputMethodEvent typed;
@@ -200,6 +223,18 @@ int robot::repaints() const { return parts_->repaints; }
 
 int robot::objects() const {
   return static_cast<int>(parts_->view.findChildren<QObject*>().size());
+}
+
+std::vector<node> robot::controls(const node& within) const {
+  std::vector<node> found;
+  walk(within.item(), [&](QQuickItem& item) {
+    if (!item.isVisible()) return;
+    if (item.property("interactable").isValid() || item.inherits("QQuickTextInput") ||
+        item.inherits("QQuickSlider")) {
+      found.emplace_back(&item);
+    }
+  });
+  return found;
 }
 
 std::vector<std::string> robot::clipped_labels() {

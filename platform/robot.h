@@ -29,10 +29,14 @@ class robot {
   void hover(const node& target);
   /// Presses, moves by that much and lets go.
   void drag(const node& target, float right, float down);
+  /// The same with a finger on a touch screen. No distance makes it a tap.
+  void swipe(const node& target, float right, float down);
   /// Positive notches scroll down.
   void wheel(const node& target, int notches);
   /// Clicks an input field and replaces its text through the input method.
   void type(const node& field, std::string_view text);
+  /// The same for the field that has the focus, if one has.
+  void type(std::string_view text);
   void press_back_key();
   void change_focus(bool has_focus);
   void press_close_button();
@@ -46,6 +50,8 @@ class robot {
   int repaints() const;
   /// How many objects the scene holds.
   int objects() const;
+  /// The shown buttons, sliders and input fields at and below `within`.
+  std::vector<node> controls(const node& within) const;
   /// The texts of the shown labels that do not fit their place.
   std::vector<std::string> clipped_labels();
 

@@ -79,8 +79,10 @@ sprite_atlas::sprite_atlas(std::string_view name, int size) : size_(size) {
   }
 }
 
-void sprite_atlas::prepare(const std::string& sprite) {
+bool sprite_atlas::prepare(const std::string& sprite) {
+  if (plates_.contains(sprite)) return false;
   for (const char* suffix : {"-under", "", "-over"}) plate_of(sprite + suffix);
+  return true;
 }
 
 void sprite_atlas::draw(const std::string& sprite, const tint& change, picture& target) {

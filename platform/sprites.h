@@ -23,8 +23,8 @@ class sprite_atlas {
 
   bool has(std::string_view sprite) const { return elements_.contains(sprite); }
 
-  /// Does the slow part of a first `draw` ahead of time.
-  void prepare(const std::string& sprite);
+  /// Does the slow part of a first `draw` ahead of time. Returns whether it was still to do.
+  bool prepare(const std::string& sprite);
 
   /// Paints the sprite over `target`, which is as wide as the sheet and may be less high. A name
   /// that the atlas lacks paints nothing.

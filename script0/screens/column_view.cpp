@@ -81,6 +81,7 @@ void column_view::showcrect0() const {
                       [&] { is_person(id) ? refreshpbt(id) : refresh_spirit(id); });
   }
   refresh_buttons();
+  for (const char* name : {"actbt1", "actbt2"}) content_.find(name).set_interactable(true);
 }
 
 void column_view::bind_choice(const node& button, int chosen) const {

@@ -25,17 +25,21 @@ platform::task faceCamera::mainloop() {
       queue_.pop_front();
     }
     // The frame in which a drawing ends starts no other, whichever task is resumed first.
-    if (onshow_) co_await platform::frame();
+    while (onshow_) co_await platform::frame();
     co_await platform::frame();
   }
 }
 
 platform::task faceCamera::creatface(request order) {
   onshow_ = true;
-  const bool prepared = platform::swallow("creatface", [&] { painter_.prepare(order.who); });
-  co_await platform::frame();
+  bool sound = true, more = false;
+  const auto prepare = [&] { more = painter_.prepare(order.who); };
+  do {
+    sound = platform::swallow("creatface", prepare);
+    co_await platform::frame();
+  } while (sound && more && order.image);
   onshow_ = false;
-  if (prepared && order.image) order.image.set_picture(painter_.paint(order.who));
+  if (sound && order.image) order.image.set_picture(painter_.paint(order.who));
 }
 
 }  // namespace annals

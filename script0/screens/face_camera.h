@@ -9,7 +9,8 @@
 namespace annals {
 
 /// Draws the portraits that the screens ask for, in order and two frames to each, so that a page
-/// full of people opens at once and fills in without a stutter.
+/// full of people opens at once and fills in without a stutter. A sprite that is used for the first
+/// time costs one frame more.
 class faceCamera {
  public:
   /// Starts the queue's task; `tasks` must not be stepped once the camera is gone. While `onskip`

@@ -122,6 +122,9 @@ void game_view::hide_screens() {
 }
 
 void game_view::reveal_main_screen() {
+  // No day may come to show what the days away have changed.
+  player_.refreshdate();
+  column_.showcrect0();
   scene_.root.find("lrect").show();
   scene_.switchsysbt(true);
 }

@@ -61,9 +61,12 @@ void player_panel::bind_upgrades() const {
 }
 
 void player_panel::offer(const std::string& question, std::string funcname) const {
-  if (c_.w.player.yang() <= 0) return c_.dialog.showtip(af["noyang"]);
-  c_.dialog.showask(question, {std::move(funcname)});
+  if (c_.w.player.yang() > 0) return c_.dialog.showask(question, {std::move(funcname)});
+  c_.dialog.showtip(af["noyang"]);
+  textbt();
 }
+
+void player_panel::textbt() const { content_.find("text1/text2").play("tchangecolorr"); }
 
 void player_panel::write(std::string_view path, const std::string& text) const {
   content_.find(path).set_text(text);

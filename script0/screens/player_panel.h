@@ -29,6 +29,8 @@ class player_panel {
   void bind_upgrades() const;
   /// Asks whether to spend one yang, or says that she has none.
   void offer(const std::string& question, std::string funcname) const;
+  /// Makes the line of her yang glow red for a moment.
+  void textbt() const;
   void write(std::string_view path, const std::string& text) const;
 
   screen_context& c_;

@@ -75,7 +75,8 @@ class layer_stack {
   void add_ear() {
     using enum ear_shape;
     const ear_shape ear = face_.ear;
-    const bool of_skin = ear<dragon_horns, of_hair = ear> phoenix_plumes;
+    const bool of_skin = ear < dragon_horns;
+    const bool of_hair = ear > phoenix_plumes;
     add("ear", static_cast<int>(ear),
         of_skin   ? tint_of(face_.skin_color)
         : of_hair ? tint_of(face_.hair_color)
@@ -109,9 +110,10 @@ std::vector<portrait_layer> portrait_painter::layers(const sitter& who) {
   return layer_stack(who, atlas_of(who)).build();
 }
 
-void portrait_painter::prepare(const sitter& who) {
+bool portrait_painter::prepare(const sitter& who) {
   platform::sprite_atlas& atlas = atlas_of(who);
-  for (const portrait_layer& layer : layers(who)) atlas.prepare(layer.sprite);
+  return std::ranges::any_of(
+      layers(who), [&](const portrait_layer& layer) { return atlas.prepare(layer.sprite); });
 }
 
 platform::picture portrait_painter::paint(const sitter& who) {

@@ -43,8 +43,9 @@ class portrait_painter {
   /// The shown layers, from back to front.
   std::vector<portrait_layer> layers(const sitter& who);
 
-  /// Rasterises what the portrait needs, so that a later `paint` only has to compose.
-  void prepare(const sitter& who);
+  /// Rasterises one sprite that the portrait needs, so that a later `paint` only has to compose.
+  /// Returns false when there was none left.
+  bool prepare(const sitter& who);
 
   /// The bust on a transparent ground.
   platform::picture paint(const sitter& who);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/core/log.h"
 #include "tables/texts.h"
 
 namespace annals {
@@ -87,6 +88,17 @@ task waittime0(float time, const action_table& actions, action call, node owner)
   co_await platform::seconds(time);
   if (!owner) call.element = {};
   actions.run(call);
+}
+
+task cfile(node object) {
+  constexpr int copies = 1000, first_that_hides = 2;
+  node last;
+  for (int made = 0; made < copies; ++made) {
+    if (made >= first_that_hides) last.find("b0").hide();
+    last = object.find("Text1").add("chooseequipbt2");
+    co_await platform::frame();
+  }
+  platform::log("done");
 }
 
 std::string shownum(int number) {

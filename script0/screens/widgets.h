@@ -47,6 +47,9 @@ platform::task setins(platform::node button);
 platform::task waittime0(float time, const action_table& actions, action call,
                          platform::node owner);
 
+/// A load test: for a thousand frames, adds one more button to the child "Text1".
+platform::task cfile(platform::node object);
+
 // From ten thousand up, numbers are shown in that unit with two decimals.
 std::string shownum(int number);
 std::string shownumf(float number);

@@ -103,7 +103,9 @@ void lifecycle::disstartgame(std::string_view name) {
 void lifecycle::back_key() {
   if (app_.kind() != platform::device::android) return;
   saver_.qsavegame();
-  c_.view->showask(dns::af["askquit"], {"quitgame"}, {});
+  // This takes the place of a lifespan question. If she lives on, the days must not wait for it.
+  const bool days_wait = c_.w.questions.awaits_remedy() && !c_.w.player.lifespan_spent();
+  c_.view->showask(dns::af["askquit"], {"quitgame"}, {days_wait ? "ondayevent" : ""});
 }
 
 void lifecycle::focus_changed(bool has_focus) {

@@ -34,6 +34,47 @@ TEST_F(questions, a_question_waits_for_its_answer_and_blocks_the_screen_behind_i
   EXPECT_TRUE(w().days.onloop());
 }
 
+TEST_F(questions, a_question_ends_a_press_that_began_before_it) {
+  robot().press(at("rrect/jbt"));
+  robot().step(30);
+  ask_for_apprenticeship();
+  tick();
+  const int heard = clicks_heard();
+  robot().step(10);
+  robot().release();
+  EXPECT_EQ(clicks_heard(), heard);
+}
+
+TEST_F(questions, a_finger_scrolls_and_taps_but_not_through_a_question) {
+  const node column = at("crect");
+  for (int card = 0; card < 8; ++card) meet().set_onstar(true);
+  const node card = at("crect/content").children().at(5);
+  robot().swipe(card, 0, -150);
+  EXPECT_LT(column.scroll_position(), node::top);
+  EXPECT_EQ(w().act(), activity::journey) << "a drag chooses no card";
+
+  robot().wait(5);
+  column.scroll_to(node::top);
+  ask_for_apprenticeship();
+  tick();
+  robot().swipe(at("crect/content/actbt0"), 0, -80);
+  robot().wheel(at("crect/content/actbt0"), 3);
+  EXPECT_EQ(column.scroll_position(), node::top);
+  robot().swipe(at("yesornowithbt/Image/nobt"), 0, 0);
+  EXPECT_FALSE(shown("yesornowithbt"));
+}
+
+TEST_F(questions, the_back_key_does_not_leave_the_days_waiting_for_the_question_it_replaces) {
+  launch({.device = platform::device::android});
+  robot().wait(1);
+  w().questions.addevent(question::job1dead);
+  robot().wait(1);
+  ASSERT_EQ(text("yesorno/Image/Text"), af["job1dead0"]);
+  robot().press_back_key();
+  click("yesorno/Image/nobt");
+  EXPECT_TRUE(w().days.onloop());
+}
+
 TEST_F(questions, a_name_in_a_question_opens_a_panel_that_can_be_closed_again) {
   const person& child = ask_for_apprenticeship();
   tick();

@@ -9,6 +9,11 @@ namespace annals {
 namespace {
 
 struct face_camera : testing::Test {
+  /// Frames are counted for faces whose sprites are known.
+  face_camera() {
+    for (const int style : {1, 2, 3, 20}) preview_of(style);
+  }
+
   platform::node new_image() { return window.scene().add("pbt0").find("face"); }
 
   /// Asks for the face that has the front hair `style`.
@@ -51,6 +56,17 @@ TEST_F(face_camera, draws_every_request_in_order_and_two_frames_apart) {
     }
   }
   EXPECT_FALSE(shows(first, 2));
+}
+
+TEST_F(face_camera, takes_a_frame_more_for_each_new_sprite) {
+  camera.addface({.back_hair = 7, .front_hair = 7}, 20, first, sect::wanderers, 0);
+  ask(second, 2);
+  step(3);
+  EXPECT_TRUE(is_blank(first));
+  step(1);
+  EXPECT_FALSE(is_blank(first));
+  step(3);
+  EXPECT_TRUE(shows(second, 2));
 }
 
 TEST_F(face_camera, clearing_spares_the_drawing_under_way) {

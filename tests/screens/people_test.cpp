@@ -50,7 +50,7 @@ TEST_F(people, a_large_sect_holds_portraits_only_near_the_view_and_delays_no_oth
   click("people/content/bt20");
   robot().step(6);
   robot().click(card(first));
-  robot().step(6);
+  robot().step(30);
   EXPECT_GT(at("info/content/face").shown_picture().width, 0);
   click("infobackbt/bt0");
 

@@ -1,3 +1,4 @@
+#include "playtest/random_clicker.h"
 #include "support/game_fixture.h"
 #include "world/day.h"
 #include "world/names.h"
@@ -116,25 +117,13 @@ TEST_F(playthrough, from_the_first_run_to_a_rebirth) {
   EXPECT_TRUE(shown("log"));
 }
 
-void collect_shown(const node& parent, std::vector<node>& found) {
-  for (const node& child : parent.children()) {
-    if (!child.shown()) continue;
-    found.push_back(child);
-    collect_shown(child, found);
-  }
-}
-
 TEST_F(playthrough, survives_a_player_who_clicks_at_random) {
   launch();
   g->begin_life(dns::english, "Lian");
   g->live_until(2, 130);
   platform::random_source whim(1);
-  for (int turn = 0; turn < 4000; ++turn) {
-    std::vector<node> targets;
-    collect_shown(g->window.scene(), targets);
-    robot().click(targets[whim.integer(0, static_cast<int>(targets.size()))]);
-    robot().step(whim.integer(0, 10));
-  }
+  random_clicker user(*g, whim);
+  for (int step = 0; step < 1500; ++step) user.step();
 }
 
 TEST_F(playthrough, the_close_button_saves_and_quits) {

@@ -35,6 +35,17 @@ TEST_F(widgets, a_value_label_follows_its_key_until_it_is_destroyed) {
   robot().step();
 }
 
+TEST_F(widgets, the_load_test_stops_at_a_thousand_copies) {
+  const node list = at("rrect").add("event1", "Text1");
+  at("rrect").show();
+  g->window.tasks().start(cfile(at("rrect")));
+  robot().step(1010);
+  const std::vector<node> copies = list.children();
+  ASSERT_EQ(copies.size(), 1000u);
+  EXPECT_EQ(std::ranges::count_if(copies, [](const node& one) { return one.find("b0").shown(); }),
+            2);
+}
+
 TEST_F(widgets, a_delayed_action_runs_after_its_wait) {
   action_table actions;
   std::string heard;

@@ -16,11 +16,14 @@ void portraits() {
   std::vector<double> preparing, composing;
   for (const person& p : w.persons) {
     const sitter who{w.personsface[p.id], p.age, p.fami(), p.level_l()};
-    preparing.push_back(seconds_of([&] { painter.prepare(who); }));
+    for (bool more = true; more;) {
+      const double taken = seconds_of([&] { more = painter.prepare(who); });
+      if (more) preparing.push_back(taken);
+    }
     composing.push_back(seconds_of([&] { painter.paint(who); }));
   }
   print_frames("composing one", composing, 0.25);
-  print_frames("its new sprites", preparing);
+  print_frames("a new sprite", preparing);
 }
 
 }  // namespace annals::bench

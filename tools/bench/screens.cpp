@@ -37,6 +37,7 @@ class crowded_game {
     g_.replay_feed();
     g_.robot.wait(8);
     tick();
+    frame();  // The first draws the whole window, which is no tick's doing.
     std::printf("  %d persons, %d of them alive, and %d records\n", g_.w.persons.size(),
                 count_living(g_.w), g_.w.chronicle.historylistall.size());
   }
@@ -44,6 +45,11 @@ class crowded_game {
   void time_screens() {
     report(
         "a tick, redrawn", 1, 500, [this] { tick(); }, [this] { g_.robot.step(14); });
+    // The feed takes a line every twelfth frame, and then all of it moves.
+    g_.replay_feed();
+    report(
+        "a tick and a line", 1, 100, [this] { tick(), g_.robot.step(11); },
+        [this] { g_.replay_feed(), g_.robot.step(11); });
     report(
         "a page of the log", 6, 20, [this] { g_.click("rrect/logbt"); },
         [this] { g_.click("backbt/bt0"); });

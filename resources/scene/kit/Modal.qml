@@ -3,8 +3,9 @@ import QtQuick
 // Dims the whole window and keeps the pointer from all that lies behind. A click beside what it
 // holds activates it.
 Item {
-    id: modal
+    id: cover
 
+    readonly property bool modal: true
     property bool interactable: true
     property alias dimming: shade.color
 
@@ -19,7 +20,7 @@ Item {
         anchors.margins: -4000
         acceptedButtons: Qt.AllButtons
         hoverEnabled: true
-        onClicked: if (modal.interactable) modal.activated()
+        onClicked: if (cover.interactable) cover.activated()
         onWheel: wheel => wheel.accepted = true
 
         Rectangle { id: shade; anchors.fill: parent; color: Theme.scrim }

@@ -100,13 +100,17 @@ ScrollView {
             Gauge { objectName: "text1" }
             Gauge { objectName: "text3"; ink: Theme.cinnabar }
             Label {
+                property string animation
+
                 objectName: "text2"
                 width: parent.width
                 height: 38
                 leftPadding: 40
                 tint: Theme.gold
+                onAnimationChanged: if (animation === "tchangecolorr") glow.restart()
 
                 Icon { x: 11; y: 8; name: "yang" }
+                ColorAnimation on tint { id: glow; running: false; from: Theme.cinnabar; to: Theme.gold; duration: 2500; easing.type: Easing.InQuart }
             }
         }
         Column {

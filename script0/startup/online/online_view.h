@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "tables/actions.h"
 
@@ -17,6 +18,8 @@ class online_view {
   virtual void showtip(const std::string& /*tip*/) {}
   virtual void showask(const std::string& /*text*/, action /*yes*/, action /*no*/) {}
   virtual void show_wait_icon(bool /*shown*/) {}
+  /// Hears of each request and of each failure, for whoever is debugging. The game shows neither.
+  virtual void showerr(std::string_view /*text*/) {}
 
   /// The balance and the drug counts are redrawn, from `wallet::fish_label` and `drug_label`.
   virtual void wallet_changed() {}

@@ -126,6 +126,7 @@ platform::task transport::send(request call) {
   call.pw = o_.me.pw;
   call.borrowed_login = o_.login.on_trial() && !call.tries_a_login();
 
+  o_.screen().showerr(call.url);
   if (!call.nowait) showwaiticon();
   // Shared, because the reply may come after this task has been dropped.
   const auto arrived = std::make_shared<std::optional<platform::http_reply>>();
@@ -136,6 +137,7 @@ platform::task transport::send(request call) {
 
   const platform::http_reply& reply = **arrived;
   if (!reply.error.empty()) {
+    o_.screen().showerr(reply.error);
     failed(call, reply.error);
     co_return;
   }
