@@ -4,7 +4,7 @@ import QtQuick
 // and the buttons inside it still work.
 MouseArea {
     property bool interactable: true
-    readonly property bool lit: interactable && containsMouse
+    readonly property bool lit: interactable && pointer.hovered
     readonly property bool down: interactable && containsPress
 
     signal activated
@@ -17,4 +17,8 @@ MouseArea {
     onPressed: if (interactable) pushed()
     onReleased: letGo()
     onCanceled: letGo()
+
+    // `containsMouse` would stay set on all entries of a list that appears under the pointer and
+    // only then moves them to their places.
+    HoverHandler { id: pointer }
 }

@@ -25,6 +25,9 @@ Modal {
                 y: Theme.sheetBarArea.y - sheet.y
                 height: Theme.sheetBarArea.height
                 tint: Theme.dim
+
+                // Keeps the system bar from showing through.
+                Rectangle { anchors { fill: parent; leftMargin: -Theme.gap; rightMargin: -6 } z: -1; color: Theme.night }
             }
             InfoIdentity { x: 24; y: 28 }
             Item {

@@ -126,7 +126,11 @@ ScrollView {
                 interactable: false
 
                 Label {
+                    // Her age and her lifespan. Once they meet, the days stand still.
+                    readonly property var years: text.split("/").map(Number)
+
                     objectName: "text0"
+                    tint: years[0] >= years[1] ? Theme.cinnabar : Theme.text
                     anchors { right: parent.right; rightMargin: 44 }
                     width: parent.width - 132
                     height: parent.height
