@@ -88,6 +88,7 @@ class campaign {
     for (int step = 0; step < steps; ++step) {
       user.step();
       line_.step();
+      if (whim_.integer(0, 10) == 0) raise_a_question(g.w);
       if (step % 10 > 0) continue;
       for (const std::string& text : g.robot.clipped_labels()) clipped_.insert(text);
       ++looks_[g.w.sf[setting::lan]][g.w.sf[setting::display]];
@@ -114,6 +115,11 @@ class campaign {
     }
     g.game.view().start1();
 
+    for (const char* row : {"signup/Image/text1", "signup/Image/text2", "signup/Image/text3",
+                            "signin/Image/text1", "signin/Image/text2"}) {
+      g.at(row).find("InputField").set_text("lian@example.org");
+    }
+
     player_character& she = g.w.player;
     she.set_yang(she.yang() + 5);
     if (whim_.integer(0, 2) == 0) g.game.view().open_shop();
@@ -122,6 +128,14 @@ class campaign {
       case 1: return she.set_atk(0);
       case 2: she.set_lvups(100); return she.set_exp(dns::exp[she.level_l()]);
       default: return g.live_until(std::min(she.level_l() + 2, last_realm), 130);
+    }
+  }
+
+  void raise_a_question(simulation& w) {
+    if (!w.days.onloop()) return;
+    const person& asker = w.persons.peek(whim_.integer(0, w.persons.size()));
+    if (w.checklive(asker.id) && asker.d() && asker.adult() && w.ismale(asker.id)) {
+      w.questions.addevent({w.canmarry() ? question::event32 : question::event67, asker.titled()});
     }
   }
 

@@ -8,15 +8,8 @@
 namespace annals {
 namespace {
 
-constexpr const char* typed_texts[] = {"",
-                                       "Lian",
-                                       "lian@example.org",
-                                       "lian@example.org",
-                                       "lian@example.org",
-                                       "<b>&",
-                                       "</color>",
-                                       "名字太长了",
-                                       "abc𠮷"};
+constexpr const char* typed_texts[] = {"",           "Lian", "mei@example.org", "<b>&", "</color>",
+                                       "名字太长了", "abc𠮷"};
 
 /// What the days may wait for.
 constexpr const char* prompts[] = {"yesorno", "yesornowithbt", "enter",   "helps1", "waiticon",
@@ -50,7 +43,7 @@ node random_clicker::pick_control() {
 
   // A back bar lies in front of its screen, and would soon close it.
   const bool covered = screens.size() > main_areas;
-  const bool barred = screens.back().name().ends_with("backbt") && !one_in(8);
+  const bool barred = screens.back().name().ends_with("backbt") && !one_in(3);
   const node screen = covered && !one_in(6) ? screens.rbegin()[barred] : pick(screens);
   const std::vector<node> controls = g_.robot.controls(screen);
   if (controls.empty()) return screen;
