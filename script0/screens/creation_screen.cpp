@@ -76,8 +76,10 @@ void creation_screen::open() {
 
 void creation_screen::close() {
   content_.parent().hide();
-  content_.find("face").set_picture({});
+  clearstartface();
 }
+
+void creation_screen::clearstartface() const { content_.find("face").set_picture({}); }
 
 void creation_screen::wire_birthday() const {
   mydicint& ints = c_.w.ints;

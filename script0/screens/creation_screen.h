@@ -23,6 +23,7 @@ class creation_screen {
   void refresh_birthday() const;
   /// Draws the preview, and the choices that it is made of.
   void startface() const;
+  void clearstartface() const;
 
   screen_context& c_;
   std::function<void(const std::string&)> confirm_;

@@ -5,6 +5,7 @@
 #include "startup/lifecycle.h"
 #include "tables/texts.h"
 #include "world/simulation.h"
+#include "world/spirits.h"
 
 namespace annals {
 
@@ -37,6 +38,11 @@ game_view::game_view(platform::window& window, platform::application& app, simul
 void game_view::showinfo(int num, opened_from type) {
   if (type == opened_from::question) dialogs_.send_question_behind();
   info_.showinfo(num, type);
+}
+
+void game_view::showlrectlvup() {
+  player_.refreshlrectface();
+  refreshexpspeed(w_);
 }
 
 void game_view::showtip(const std::string& tip) { dialogs_.showtip(tip); }

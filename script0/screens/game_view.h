@@ -33,6 +33,8 @@ class game_view final : public presenter, public startup_view, public online_vie
   /// The person on the person panel.
   int infonum() const { return info_.infonum(); }
   void showinfo(int num, opened_from type = opened_from::elsewhere);
+  /// Redraws what a new realm changes. The rules do so by themselves.
+  void showlrectlvup();
   void showerr0(std::string_view text) const { scene_.showerr0(text); }
 
   // For all three.

@@ -75,13 +75,17 @@ people_browser::people_browser(screen_context& context)
       dead_toggle_(context.scene.this1.find("backbt/bt1")),
       sects_(context.scene, screen_) {}
 
-void people_browser::showpeople() {
+void people_browser::showpeople1() {
   c_.scene.open_full_screen(screen_, af["sysbt0"], [this] {
     dead_toggle_.hide();
     refreshpeople(tabs::none);
   });
   dead_toggle_.show();
   bind_dead_toggle();
+}
+
+void people_browser::showpeople() {
+  showpeople1();
   sects_.content().destroy_children();
   for (int n = 0; n < emblems.size(); ++n) {
     const int page = static_cast<int>(all_sects[n]);

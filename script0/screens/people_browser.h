@@ -13,6 +13,8 @@ class people_browser {
   void showpeople();
 
  private:
+  /// Shows the screen under its back bar.
+  void showpeople1();
   void bind_dead_toggle();
   void switchsd();
   /// Unfolds the sect with that number, and folds the others.

@@ -15,18 +15,18 @@ using platform::cat;
 
 constexpr float normal_volume = 0.5f;
 
-void apply_music(screen_context& c, bool on) { c.scene.set_music_volume(on ? normal_volume : 0); }
-void apply_sound(screen_context& c, bool on) { c.scene.set_sound_volume(on ? normal_volume : 0); }
+void refreshmusic(screen_context& c, bool on) { c.scene.set_music_volume(on ? normal_volume : 0); }
+void refreshse(screen_context& c, bool on) { c.scene.set_sound_volume(on ? normal_volume : 0); }
 
 bool offers_full_screen(const screen_context& c) {
   return c.app.kind() == platform::device::windows;
 }
 
-void apply_full_screen(screen_context& c, bool on) {
+void refreshfulls(screen_context& c, bool on) {
   if (offers_full_screen(c)) c.app.set_resolution(on ? 1920 : 1280, on ? 1080 : 720, on);
 }
 
-void apply_layout(screen_context& c, bool landscape) {
+void refreshdisplay(screen_context& c, bool landscape) {
   const auto shape = landscape ? platform::orientation::landscape : platform::orientation::portrait;
   c.app.set_orientation(shape);
   c.scene.arrange(shape);
@@ -43,12 +43,12 @@ struct two_way_row {
 };
 
 constexpr two_way_row two_way_rows[] = {
-    {"text0", setting::music, 0, apply_music},
-    {"text5", setting::se, 0, apply_sound},
+    {"text0", setting::music, 0, refreshmusic},
+    {"text5", setting::se, 0, refreshse},
     {"text13", setting::histype, 1},
-    {"text3", setting::fulls, 1, apply_full_screen},
+    {"text3", setting::fulls, 1, refreshfulls},
     {"text6", setting::autoselect, 0},
-    {"text14", setting::display, 0, apply_layout, {"display0", "display1"}},
+    {"text14", setting::display, 0, refreshdisplay, {"display0", "display1"}},
 };
 
 /// The captions are numbered: the row "text5" shows the text "config5".
@@ -56,8 +56,9 @@ constexpr int captioned_rows[] = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}
 constexpr int staff_links = 3;
 
 void mark(const node& row, int buttons, int chosen) {
-  for (int n = 0; n < buttons; ++n)
+  for (int n = 0; n < buttons; ++n) {
     row.find(cat("bt", n)).play(n == chosen ? "Normal" : "Disabled");
+  }
 }
 
 }  // namespace

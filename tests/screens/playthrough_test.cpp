@@ -136,6 +136,16 @@ TEST_F(playthrough, the_close_button_saves_and_quits) {
   EXPECT_EQ(text("lrect/content/text1/text2"), af["yang"] + " 77");
 }
 
+TEST_F(playthrough, the_days_away_are_shown_before_another_day_passes) {
+  begin_paused();
+  const std::string saved_on = redate(w());
+  launch();
+  g->clock.time += std::chrono::seconds(40);
+  for (int frame = 0; frame < 100 && !w().days.onloop(); ++frame) robot().step();
+  EXPECT_NE(redate(w()), saved_on);
+  EXPECT_EQ(text("lrect/content/text0/Text"), redate(w()));
+}
+
 TEST_F(playthrough, a_paused_game_does_not_repaint) {
   begin_paused();
   const auto repaints_in = [this](int frames) {
