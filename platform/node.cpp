@@ -312,8 +312,10 @@ void node::scroll_to(float position) const {
 
 float node::scroll_position() const {
   const float hidden = overflow();
-  if (hidden == 0) return bottom;
-  return std::clamp(top - read(item(), "contentY").toFloat() / hidden, bottom, top);
+  const float passed = read(item(), "contentY").toFloat();
+  // A view stops on whole pixels, and so may fall just short of its end.
+  if (hidden == 0 || hidden - passed < 1) return bottom;
+  return std::min(top - passed / hidden, top);
 }
 
 }  // namespace platform

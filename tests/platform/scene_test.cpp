@@ -116,6 +116,16 @@ TEST_F(scene, scrolls_by_position_wheel_and_drag) {
   EXPECT_NEAR(view.scroll_position(), node::bottom, 1e-3);
 }
 
+TEST_F(scene, reaches_the_bottom_of_a_list_that_barely_overflows) {
+  const node row = add_row(3000);
+  const float zoom = (view.overflow() + view.height()) / row.height();
+  for (const float excess : {0.4f, 1.4f, 2.4f}) {
+    row.set_height((view.height() + excess) / zoom);
+    view.scroll_to(node::bottom);
+    EXPECT_EQ(view.scroll_position(), node::bottom) << excess;
+  }
+}
+
 TEST_F(scene, takes_clicks_at_any_size_of_the_window) {
   int clicks = 0;
   button.on_click([&] { ++clicks; });
