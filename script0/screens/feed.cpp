@@ -34,6 +34,7 @@ void chronicle_feed::showrrect() {
         cjourney(c_.w);
         refreshjourney_();
       });
+  panel_.find("hint").set_text(dns::af[c_.w.flags[key::ge] ? "feedhint1" : "feedhint"]);
   content_.destroy_children();
   shown_.clear();
   panel_.find("rect").scroll_to(node::bottom);

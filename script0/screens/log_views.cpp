@@ -79,6 +79,7 @@ void paged_log::show(int page) {
   page_ = page;
   records_ = source_.between(page, page + years_per_page_);
   const std::string& year = af["date1"];
+  screen_.find("pagetext/caption").set_text(af["pageyears"]);
   screen_.find("pagetext")
       .set_text(platform::cat(page, year, "-", page + years_per_page_ - 1, year));
   add_batch();

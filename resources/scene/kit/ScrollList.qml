@@ -7,6 +7,7 @@ ScrollView {
     default property alias entries: content.data
     property alias spacing: content.spacing
     property real zoom: 1
+    readonly property bool empty: content.children.length === 0
 
     contentHeight: content.height * zoom
 

@@ -6,7 +6,16 @@ Area {
     area: Theme.feedArea
 
     Panel { anchors.fill: parent }
-    LineList { anchors { fill: parent; margins: 14; leftMargin: 18; rightMargin: 8; bottomMargin: 82 } }
+    Paragraph {
+        objectName: "hint"
+        anchors.centerIn: lines
+        width: lines.width - 80
+        horizontalAlignment: Text.AlignHCenter
+        size: 17
+        tint: Theme.dim
+        visible: lines.empty
+    }
+    LineList { id: lines; anchors { fill: parent; margins: 14; leftMargin: 18; rightMargin: 8; bottomMargin: 82 } }
     Rule { x: 16; y: parent.height - 78; width: parent.width - 32 }
     Button {
         objectName: "logbt"

@@ -14,12 +14,14 @@ Item {
         Item {
             // Each year is followed by what follows it in a date. Only the numbers are shown.
             property string text
+            readonly property string years: text.match(/\d+/g)?.join(" – ") ?? ""
 
             objectName: "pagetext"
             width: 280
             height: Theme.control
 
-            Heading { anchors.fill: parent; text: (parent.text.match(/\d+/g) ?? []).join(" – "); size: Theme.large }
+            Label { id: caption; objectName: "caption"; visible: false }
+            Heading { anchors.fill: parent; text: parent.years ? `${caption.text} ${parent.years}` : ""; size: Theme.large }
         }
         IconButton { objectName: "nextbt"; width: 72; height: Theme.control; icon: "next" }
     }

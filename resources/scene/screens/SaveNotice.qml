@@ -3,9 +3,9 @@ import "../kit"
 
 // A small banner, which leaves the game behind it in reach.
 Clickable {
-    // Over the feed's oldest line, or upright in the free strip below the system bar.
-    x: Theme.feedArea.x + (Theme.feedArea.width - width) / 2
-    y: Theme.portrait ? parent.height + 26 : Theme.feedArea.y + Theme.gap
+    // It hides no text: it lies on the player's robe, or upright in the strip below the system bar.
+    x: Theme.playerArea.x + (Theme.playerArea.width - width) / 2
+    y: Theme.portrait ? parent.height + 26 : Theme.playerArea.y + 152
     width: message.implicitWidth + 84
     height: 48
     visible: false
