@@ -14,7 +14,7 @@ root::root(const surroundings& given)
       view_(window_, given.app, w_, actions_, life_, online_) {
   w_.attach(view_);
   life_.attach_view(view_);
-  life_.attach_server(*this);
+  life_.attach_server(online_);
   online_.attach(view_);
   bind_actions();
   window_.listen({.focus_changed = [this](bool has_focus) { life_.focus_changed(has_focus); },
@@ -37,7 +37,7 @@ void root::bind_actions() {
   actions_.bind("ondayevent", [this] { w_.questions.ondayevent(); });
   actions_.bind("useyang_age", [this] { w_.player.useyang_age(); });
   actions_.bind("useyang_lvup", [this] { w_.player.useyang_lvup(); });
-  for (const skill n : {skill::drawing, skill::power, skill::travel}) {
+  for (const skill n : all_skills) {
     actions_.bind(platform::cat("useyang_skill", n), [this, n] { w_.player.useyang_skill(n); });
   }
   actions_.bind("divorce", [this] { divorce(w_); });

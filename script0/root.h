@@ -23,18 +23,21 @@ struct surroundings {
 
 /// The whole game: makes its components, wires them to each other and to the window, and says what
 /// the actions that are run by name do.
-class root final : private server_link {
+class root final {
  public:
   /// Throws when a resource is missing or malformed, or a host's name is.
   explicit root(const surroundings& given);
   root(const root&) = delete;
-  ~root() override;
+  ~root();
 
   /// Asks for the language on the first run, and loads the saves on any other.
   void start() { life_.start(); }
 
   /// For a program that hosts the game: saves and quits, and tells the host not to quit by itself.
-  bool quit() { return life_.quitgame(), false; }
+  bool quit() {
+    life_.quitgame();
+    return false;
+  }
   /// For the same: appends to the diagnostic console.
   void ReceiveNetworkError(std::string_view message) { view_.showerr0(message); }
 
@@ -45,9 +48,6 @@ class root final : private server_link {
 
  private:
   void bind_actions();
-
-  void posterr(const std::string& report) override { online_.link.posterr(report); }
-  void getv1() override { online_.purse.getv1(); }
 
   platform::window& window_;
   platform::random_source dice_;

@@ -119,8 +119,9 @@ class listener::http_server final : public httplib::Server {
     const int bound = port == 0                     ? bind_to_any_port(address)
                       : bind_to_port(address, port) ? port
                                                     : 0;
-    if (bound <= 0)
+    if (bound <= 0) {
       throw std::runtime_error(platform::cat("cannot listen on ", address, ":", port));
+    }
     ::listen(svr_sock_, SOMAXCONN);  // The library lets only five connections wait.
     return bound;
   }

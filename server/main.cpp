@@ -1,14 +1,13 @@
 #include <csignal>
 #include <iostream>
 
-#include "platform/core/application.h"
 #include "platform/core/options.h"
 #include "server/listener.h"
 
 namespace annals::server {
 namespace {
 
-constexpr int default_fish = 30, most_fish = 1'000'000'000, last_port = 65535;
+constexpr int default_fish = 30, most_fish = 1'000'000'000;
 
 /// Holds back the signals that end the program, in this thread and in those yet to start.
 sigset_t block_endings() {
@@ -22,8 +21,8 @@ sigset_t block_endings() {
 void serve(const platform::command_line& options) {
   const auto data = options.text("--data");
   const auto certificate = options.text("--cert"), key = options.text("--key");
-  const auto http_port = options.number("--http-port", last_port);
-  const auto port = options.number("--port", last_port).value_or(protocol::https_port);
+  const auto http_port = options.number("--http-port", protocol::last_port);
+  const auto port = options.number("--port", protocol::last_port).value_or(protocol::https_port);
   const auto fish = options.number("--starting-fish", most_fish).value_or(default_fish);
   const std::string address = options.text("--listen").value_or("127.0.0.1");
   if (!data) throw std::runtime_error("--data is needed (see --help)");

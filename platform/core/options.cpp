@@ -18,11 +18,13 @@ command_line::command_line(int argc, const char* const* argv, std::vector<option
   for (int i = 1; i < argc; ++i) {
     const std::string_view word = argv[i];
     const auto found = std::ranges::find(known_, word, &option::name);
-    if (found == known_.end())
+    if (found == known_.end()) {
       throw std::runtime_error(cat("unknown option ", word, " (see --help)"));
+    }
     const bool takes_argument = !found->argument.empty();
-    if (takes_argument && ++i == argc)
+    if (takes_argument && ++i == argc) {
       throw std::runtime_error(cat(word, " needs ", found->argument));
+    }
     given_[found->name] = takes_argument ? argv[i] : "";
   }
 }

@@ -7,6 +7,7 @@
 #include "tables/dns.h"
 #include "tables/texts.h"
 #include "world/names.h"
+#include "world/offices.h"
 #include "world/simulation.h"
 
 namespace annals::history {
@@ -22,15 +23,18 @@ struct choice {
 };
 using choices = std::vector<choice>;
 
-choices from_to(int low, int high) {
+choices from_to(platform::code auto low, platform::code auto high) {
   choices all;
-  for (int code = low; code <= high; ++code) all.push_back({code});
+  for (int code = static_cast<int>(low); code <= static_cast<int>(high); ++code) {
+    all.push_back({code});
+  }
   return all;
 }
 
-choices sects() {
+template <class Code, std::size_t N>
+choices each_of(const Code (&codes)[N]) {
   choices all;
-  for (const sect fami : all_sects) all.push_back({static_cast<int>(fami)});
+  for (const Code code : codes) all.push_back({static_cast<int>(code)});
   return all;
 }
 
@@ -45,26 +49,17 @@ choices pairs(const choices& firsts, int most, auto exists) {
   return all;
 }
 
-bool has_rank(int fami, int job) {
-  switch (rank{job}) {
-    case rank::elder: return sect{fami} == sect::houses || dns::jobmax[fami] > 0;
-    case rank::leader: return sect{fami} != sect::houses;
-    case rank::paragon: return sect{fami} == sect::swords || sect{fami} == sect::monks;
-    default: return true;
-  }
-}
-
 /// The codes that the rules write for each family of keys.
 const choices& codes_of(const std::string& stem) {
   static const std::map<std::string, choices> codes = {
-      {"fami", sects()},
-      {"job", sects()},
+      {"fami", each_of(all_sects)},
+      {"job", each_of(all_sects)},
       {"type7", from_to(0, beast_count - 1)},
       {"stype7", from_to(0, beast_count - 1)},
-      {"relation", from_to(-1, 5)},
-      {"srela", from_to(0, 12)},
-      {"linggen", from_to(3, 6)},
-      {"tag", from_to(17, 18)},
+      {"relation", from_to(kincode::sweetheart, kincode::child)},
+      {"srela", from_to(tie::sworn_friend, tie::spouse)},
+      {"linggen", from_to(roots::single_element_grade, roots::worst_grade - 1)},
+      {"tag", from_to(trait::wife_slayer, trait::husband_slayer)},
       {"eventt53", from_to(1, 4)},   // Where a journey led.
       {"eventt102", from_to(2, 5)},  // How a lesson went.
       {"eventt10", from_to(4, 4)},   // What was tested,
@@ -78,21 +73,22 @@ const choices& codes_of(const std::string& stem) {
 
 /// Of all the words for relatives, a courtship only ever uses those for fellow apprentices.
 const choices& codes_of(const std::string& stem, event type) {
-  static const choices seniors{{3}, {10}}, juniors{{4}, {11}};
+  static const choices seniors = each_of({tie::senior_sect_brother, tie::senior_sect_sister});
+  static const choices juniors = each_of({tie::junior_sect_brother, tie::junior_sect_sister});
   if (type == event::fell_for_senior) return seniors;
   return type == event::fell_for_junior ? juniors : codes_of(stem);
 }
 
 choices choices_for(const part& what, event type, const simulation& w) {
   const auto any = [](int, int) { return true; };
+  const auto is_title = [](int fami, int job) { return has_rank(sect{fami}, rank{job}); };
   const auto is_level = [](int realm, int stage) { return dns::is_level({realm, stage}); };
   switch (what.shows) {
     case slot::coded_text: return codes_of(what.key, type);
     case slot::name: return {{what.first % std::max(w.persons.size(), 1)}};
-    case slot::title: return pairs(sects(), static_cast<int>(rank::paragon), has_rank);
+    case slot::title: return pairs(each_of(all_sects), static_cast<int>(rank::paragon), is_title);
     case slot::family: return from_to(0, dns::namel.size() - 1);
-    case slot::gift:
-      return pairs(from_to(0, static_cast<int>(gift_kind::pill)), pill::count - 1, any);
+    case slot::gift: return pairs(from_to(gift_kind::gem, gift_kind::pill), pill::count - 1, any);
     case slot::gem:
     case slot::material: return from_to(0, grade_count - 1);
     case slot::pill: return from_to(0, pill::count - 1);

@@ -91,7 +91,7 @@ void thanks_rescuer(person& beast, society& s) {
   const auto telling = [&](event type) {
     return entry(type, beast.type, beast.id, rescuer.titled());
   };
-  if (rescuer.live() && !rescuer.leave()) {
+  if (rescuer.present()) {
     return s.record(telling(event::beast_came_to_thank), {own(rescuer), own(beast), world});
   }
   beast.add_feel(-10);
@@ -133,7 +133,7 @@ void society::leaveevent(absence why, person& p) {
                 why == absence::rescued_beast ? event::beast_came_to_thank_player
                                               : event::beast_came_to_thank);
       // Nobody ages while away, so the beast is given the age at which it will return.
-      p.age = p.evtime / 365 + 10;
+      p.age = p.evtime / days_in_a_year + 10;
   }
 }
 

@@ -69,6 +69,11 @@ void person::weaken_to(int value) {
   if (atk_ < 1) set_atk(1);
 }
 
+void person::overpower(person& loser) {
+  set_atk(atk_ - loser.atk_);
+  loser.set_atk(1);
+}
+
 void person::set_atkbuff(float bonus) {
   ab_ = bonus;
   getatkmax();
@@ -138,7 +143,7 @@ float person::getlvupd() {
 }
 
 int person::agemax() const {
-  return dns::age[standing()] + (fami_ == sect::beasts ? 200 : 0) + 100 * agedrug;
+  return dns::age[standing()] + (fami_ == sect::beasts ? 200 : 0) + years_per_agedrug * agedrug;
 }
 
 int person::yangmax() const { return dns::fami_yang[fami_] * dns::level_yang[level_l_]; }

@@ -21,7 +21,7 @@ void person::set_love(float value) {
       love_ = std::min(love_, 99.0f);
     }
     if (male && !has(trait::fickle) && home_.checklive1(par)) love_ = std::min(love_, 69.0f);
-    if (ens.contains(the_player)) love_ = enemy_love;
+    if (hates_player()) love_ = enemy_love;
     if (male && love_ >= 100 && has(trait::passionless) && !has(flag::unfeeling)) {
       settle_passionless_heart();
     }

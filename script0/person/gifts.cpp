@@ -39,8 +39,9 @@ void brings_wedding_gift(int guest, event told, person& wed, society& s) {
 }
 
 entry admirer_at_wedding(const person& admirer, const person& wed, society& s) {
-  if (admirer.fami() != wed.fami())
+  if (admirer.fami() != wed.fami()) {
     return {event::admirer_came_from_afar, admirer.titled(), wed.id};
+  }
   if (admirer.ma == wed.id) return {event::apprentice_shunned_wedding, admirer.id, wed.id};
   return {s.chance(0.5f) ? event::admirer_drank_at_wedding : event::admirer_smiled_at_wedding,
           admirer.id, wed.id};
@@ -75,6 +76,15 @@ std::optional<gift> person::give(person& receiver, generosity lv) {
   if (present) {
     subgift(*present);
     receiver.addgift(*present);
+  }
+  return present;
+}
+
+std::optional<gift> person::give_to_player(generosity lv) {
+  const std::optional<gift> present = getgift(lv);
+  if (present) {
+    subgift(*present);
+    home_.addgift(*present);
   }
   return present;
 }

@@ -31,10 +31,13 @@ enum class generosity { modest, fair, lavish };
 namespace roots {
 inline constexpr int elements = 5;
 inline constexpr int kinds = 8;  ///< The elements, then the three special roots.
-inline constexpr int rare_grade = 0;
+inline constexpr int best_grade = 0;
 inline constexpr int single_element_grade = 3;
 inline constexpr int first_mixed_grade = 4;
 inline constexpr int worst_grade = 7;
+
+/// Whether a root of this grade is one of the special ones, rather than a run of elements.
+constexpr bool is_special(int grade) { return grade == best_grade || grade == 2; }
 }  // namespace roots
 
 /// The `evnum` of a person for whom no absence is due to end.
@@ -115,6 +118,8 @@ class person {
   void force_star() { onstar_ = true; }
   void set_fami(sect joined);
 
+  /// Is alive and not away.
+  bool present() const { return live_ && !leave_; }
   bool adult() const { return age >= adult_age; }
   bool demonic() const { return fami_ == sect::demonic; }
   bool has(trait t) const { return tags.contains(t); }
@@ -151,6 +156,8 @@ class person {
   void add_feel(float change) { set_feel(feel_ + change); }
   /// Sets the power, but to no less than 1.
   void weaken_to(int value);
+  /// Pays with as much power as the loser had, and leaves the loser helpless.
+  void overpower(person& loser);
 
   void addtag(trait t);
   void removetag(trait t);
@@ -160,6 +167,8 @@ class person {
   float getexps();
   float getlvups();
   float getlvupd();
+  /// All four of the above.
+  void recompute();
 
   int expmax() const { return dns::exp[std::min(level_l_, last_realm)]; }
   int exp1max() const { return dns::level_exp1max[level_l_]; }
@@ -175,7 +184,10 @@ class person {
 
   float love() const {
     if (has(flag::unfeeling)) return 0;
-    if (love_ > enemy_love && ens.contains(the_player)) love_ = enemy_love, oc = true;
+    if (love_ > enemy_love && hates_player()) {
+      love_ = enemy_love;
+      oc = true;
+    }
     return love_;
   }
   float lust() const { return has(flag::unfeeling) ? 0 : lust_; }
@@ -188,6 +200,7 @@ class person {
   void shift_lust(float change) { set_lust(lust() + change); }
   /// Adds to love, and half as much to the longing of the obsessed.
   void addlove(float gain);
+  bool hates_player() const { return ens.contains(the_player); }
   /// A man who loves her has eyes for nobody else, unless he is fickle.
   bool loves_only_player() const;
   void lostyang();
@@ -229,6 +242,7 @@ class person {
   void addgift(gift item);
   /// Moves what `getgift` finds, if anything, to the receiver's stocks.
   std::optional<gift> give(person& receiver, generosity lv);
+  std::optional<gift> give_to_player(generosity lv);
 
   // ---- The save form (personjson.cpp) ----
 
@@ -242,13 +256,10 @@ class person {
 
   /// The most that an enemy of the player can feel for her.
   static constexpr float enemy_love = 30;
-  /// From this realm on one is a senior, and may hold an office.
-  static constexpr int senior_realm = 6;
 
   /// Gives up the star, and the place at the player's side.
   void withdraw();
   void refresh_portrait() const;
-  void recompute();
   void celebrate_birthday();
   void drift_from_player();
   breakthrough advance();

@@ -73,12 +73,13 @@ class society {
 
   sex_code sex(int id) const { return personsface.sex(id); }
   bool ismale(int id) const { return sex(id) == sex_code::male; }
+  bool grown_man(const person& p) const { return ismale(p.id) && p.adult(); }
   /// Exists, is alive and is not away.
   bool checklive(int id) {
     if (!persons.contains(id)) return false;
     const person& p = persons.peek(id);
     if (p.fly && p.live()) persons[id].set_live(false);
-    return p.live() && !p.leave();
+    return p.present();
   }
   /// The same, and is no demon twin.
   bool checklive0(int id);

@@ -18,12 +18,12 @@ struct office_mark {
 };
 
 constexpr office_mark office_marks[] = {
-    {sect::swords, rank::paragon, trait::sword_paragon, event::became_sword_saint, dns::eyecolor[8],
-     dns::bodycolor[2]},
-    {sect::monks, rank::paragon, trait::monk_paragon, event::became_holy_monk, dns::eyecolor[7],
-     dns::bodycolor[0]},
-    {sect::demonic, rank::leader, trait::demon_sovereign, event::became_demon_lord,
-     dns::eyecolor[7], dns::bodycolor[0], dns::eyecolor[0]},
+    {sect::swords, rank::paragon, trait::sword_paragon, event::became_sword_saint, dns::white,
+     dns::fair_skin},
+    {sect::monks, rank::paragon, trait::monk_paragon, event::became_holy_monk, dns::black,
+     dns::pale_skin},
+    {sect::demonic, rank::leader, trait::demon_sovereign, event::became_demon_lord, dns::black,
+     dns::pale_skin, dns::crimson},
 };
 
 void leave_mark(const office_mark& mark, person& heir, society& s) {

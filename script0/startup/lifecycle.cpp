@@ -1,6 +1,7 @@
 #include "startup/lifecycle.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "tables/texts.h"
 #include "world/genesis.h"
@@ -64,7 +65,8 @@ void lifecycle::start_feed_and_days() {
 void lifecycle::newgame() {
   // When no save could be read, the language may have been lost with it.
   first_choice_ = c_.w.persons.size() == 0 && !c_.w.sf.contains(setting::lan);
-  first_choice_ ? showsetlan() : c_.tasks.start(replace_world());
+  if (first_choice_) return showsetlan();
+  c_.tasks.start(replace_world());
 }
 
 platform::task lifecycle::replace_world() {

@@ -23,7 +23,7 @@ save_result saver::qsavegame() {
     saveerr(error);
     return save_result::failed;
   }
-  finish(dns::savetime[1]);
+  finish(dns::usual_savetime);
   return save_result::saved;
 }
 

@@ -9,11 +9,17 @@ namespace annals {
 inline constexpr int nobody = -1;
 inline constexpr int the_player = -2;
 
+inline constexpr int days_in_a_year = 365, months_in_a_year = 12;
+
 inline constexpr int adult_age = 18;
+inline constexpr int years_per_agedrug = 100;
 
 /// Realms count from 0; whoever passes the last one leaves the world.
 inline constexpr int last_realm = 8;
 inline constexpr int ascended_realm = 9;
+/// From this realm on one is a senior, and may hold an office.
+inline constexpr int senior_realm = 6;
+inline constexpr int top_member_realm = senior_realm - 1;
 
 enum class sex_code : int { male = 3, female = 4 };
 
@@ -45,6 +51,9 @@ enum class rank : int {
   leader,
   paragon,  ///< The one office above the leader that the swords and the monks have.
 };
+
+/// The rank of one who holds no office.
+constexpr rank plain_rank(int realm) { return realm < senior_realm ? rank::member : rank::senior; }
 
 /// What a person is. The person panel lists these.
 enum class trait : int {
@@ -114,6 +123,23 @@ enum class rela : int {
   parent,
 };
 
+/// What one person is to another, as the chronicle words it: the numbers of the "srela" texts.
+enum class tie : int {
+  sworn_friend,
+  elder_brother,
+  younger_brother,
+  senior_sect_brother,
+  junior_sect_brother,
+  master,
+  father,
+  mother,
+  elder_sister,
+  younger_sister,
+  senior_sect_sister,
+  junior_sect_sister,
+  spouse,
+};
+
 /// The player's activity is one of these, or from 0 upwards the id of her companion.
 namespace activity {
 inline constexpr int journey = -1;
@@ -129,9 +155,11 @@ enum class phase : int { drawing, waiting, held };
 /// The two companions that are not persons.
 enum class spirit : int { sword_soul, pet };
 enum class pet_kind : int { dragon, phoenix };
+inline constexpr int pet_kind_count = 2;
 
 /// The player's upgrades.
 enum class skill : int { drawing, power, travel };
+inline constexpr skill all_skills[] = {skill::drawing, skill::power, skill::travel};
 
 enum class gift_kind : int { gem, material, pill };
 inline constexpr int gift_kind_count = 3;

@@ -18,6 +18,8 @@ inline constexpr int autoselecttime = 30;  ///< Seconds until a question answers
 inline constexpr int most_stars = 10;
 inline constexpr table savetime{365, 730, 1725, 3650};     ///< Days between autosaves.
 inline constexpr table waittime{0.25f, 0.5f, 1.0f, 2.0f};  ///< Seconds between days.
+/// What a quick save and an autosave reset the countdown to, whatever the settings say.
+inline constexpr int usual_savetime = savetime[1];
 inline constexpr float act4day = 30;  ///< Days in seclusion between two tries to leave.
 inline constexpr int petbday = 3650;  ///< Days of neglect before the pet complains.
 inline constexpr table mday{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};  ///< By month.
@@ -160,6 +162,8 @@ inline constexpr table<hsv, 9> eyecolor{{{18, 160, 100},
                                          {350, 140, 100},
                                          {0, 100, 30},
                                          {0, 0, 200}}};
+inline constexpr hsv crimson = eyecolor[0], black = eyecolor[7], white = eyecolor[8];
+inline constexpr hsv pale_skin = bodycolor[0], fair_skin = bodycolor[2];
 inline constexpr table<hsv, 4> animalhc{{{0, 100, 40}, {0, 100, 80}, {0, 0, 200}, {0, 0, 80}}};
 inline constexpr table<hsv, 3> animalhc1{{{0, 100, 40}, {0, 0, 200}, {210, 150, 130}}};
 

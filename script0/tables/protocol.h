@@ -7,7 +7,7 @@
 /// The words that the game and its server have agreed on; docs/protocol.md tells the whole of it.
 namespace annals::protocol {
 
-inline constexpr int https_port = 14433, http_port = 14430;
+inline constexpr int https_port = 14433, http_port = 14430, last_port = 65535;
 inline constexpr std::string_view folder = "/kvd/";
 
 inline constexpr std::string_view getv1 = "getv1.php", buydrug = "buydrug.php",

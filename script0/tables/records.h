@@ -43,9 +43,19 @@ class entry {
   }
 
   constexpr void add(platform::code auto number) { numbers_[size_++] = static_cast<int>(number); }
-  constexpr void add(gift item) { add(item.kind), add(item.index); }
-  constexpr void add(level reached) { add(reached.realm), add(reached.stage); }
-  constexpr void add(titled_id who) { add(who.fami), add(who.job), add(who.id); }
+  constexpr void add(gift item) {
+    add(item.kind);
+    add(item.index);
+  }
+  constexpr void add(level reached) {
+    add(reached.realm);
+    add(reached.stage);
+  }
+  constexpr void add(titled_id who) {
+    add(who.fami);
+    add(who.job);
+    add(who.id);
+  }
 
   constexpr event type() const { return event{numbers_[0]}; }
   constexpr std::span<const int> numbers() const {
@@ -76,7 +86,10 @@ class record_list {
     using difference_type = std::ptrdiff_t;
 
     historyrecord operator*() const { return (*list)[index]; }
-    iterator& operator++() { return ++index, *this; }
+    iterator& operator++() {
+      ++index;
+      return *this;
+    }
     iterator operator++(int) { return {list, index++}; }
     bool operator==(const iterator&) const = default;
 

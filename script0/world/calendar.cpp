@@ -6,7 +6,6 @@
 namespace annals {
 namespace {
 
-constexpr int months_in_a_year = 12;
 /// How long it takes to rest from no power at all up to the threshold.
 constexpr float longest_rest_days = 2400;
 

@@ -38,7 +38,7 @@ bool companion_column::free_to_act() const {
 
 bool companion_column::cans(const person& p) const {
   const int drawing = w_.player.skill_level(skill::drawing);
-  return p.ftype() == disposition::devoted && w_.ismale(p.id) && p.adult() &&
+  return p.ftype() == disposition::devoted && w_.grown_man(p) &&
          (p.fami() != sect::beasts || drawing >= skill_for_beasts) &&
          (p.fami() != sect::demonic || drawing >= skill_for_demonic);
 }
@@ -129,8 +129,7 @@ void companion_column::refreshstarperson(int id) {
   if (!w_.persons.contains(id)) return;
   const person& p = w_.persons.peek(id);
   const bool holds_her = w_.mydo() == phase::held && w_.act() == id;
-  const bool belongs =
-      p.live() && !p.leave() && (p.onstar() || w_.ints[key::par] == id || holds_her);
+  const bool belongs = p.present() && (p.onstar() || w_.ints[key::par] == id || holds_her);
 
   if (belongs == cards_.contains(id)) return;
   if (belongs) return addpbt(w_.persons[id]);

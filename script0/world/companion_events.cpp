@@ -34,7 +34,7 @@ bool overlooks_her(simulation& w, const person& p) {
 }
 
 bool bears_a_grudge(simulation& w, const person& p) {
-  if (!p.ens.contains(the_player)) return false;
+  if (!p.hates_player()) return false;
   w.addhistory({event::companion_hostile, p.titled()});
   return true;
 }

@@ -45,7 +45,7 @@ bool day_loop::onloop() const { return onloop_ && !w_.flags[key::ge]; }
 
 void day_loop::savegameloop() {
   if (savetime <= 0) {
-    savetime = dns::savetime[1];  // Whatever the settings say.
+    savetime = dns::usual_savetime;
     platform::swallow("the autosave", [&] { w_.screen().autosave_due(); });
   }
   --savetime;

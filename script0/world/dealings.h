@@ -1,15 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "person/person.h"
 
 namespace annals {
 
 class simulation;
-
-/// Passes something that the person can spare to the player, and returns what it was.
-std::optional<gift> receive_gift(simulation& w, person& giver, generosity how);
 
 // What the player can do to a person of her own accord.
 

@@ -33,9 +33,6 @@ constexpr bloodline bloodlines[] = {
     {trait::phoenix_blood, ear_shape::phoenix_plumes},
 };
 
-constexpr hsv crimson = dns::eyecolor[0], black = dns::eyecolor[7], white = dns::eyecolor[8];
-constexpr hsv pale_skin = dns::bodycolor[0], fair_skin = dns::bodycolor[2];
-
 /// The kind of a beast; or the house, with its name and perhaps its headship.
 void roll_subtype(simulation& w, person& p, const person_order& order) {
   if (order.stype >= 0) {
@@ -78,13 +75,12 @@ int root_grade_at(float luck) {
   return dns::lgr.size() - 1;
 }
 
-/// Two of the good grades are one special root. The others are a run of elements, and the more
-/// there are the worse it is.
+/// The more elements there are in a root, the worse it is.
 void roll_spirit_root(simulation& w, person& p) {
   const float luck = w.roll();
   const int grade = p.job > rank::elder ? w.pick(roots::first_mixed_grade) : root_grade_at(luck);
   p.set_linggen(grade);
-  if (grade == 0 || grade == 2) {
+  if (roots::is_special(grade)) {
     p.lgs[w.truncated(roots::elements, 7.99f)] = true;
     return;
   }
@@ -146,15 +142,6 @@ void roll_constancy(simulation& w, person& p) {
   if (p.has(trait::fickle)) p.dlove = p.dlust = 0.06f;
 }
 
-/// Works out all that follows from the level and the traits, and gives full power.
-void come_into_power(person& p) {
-  p.getatkmax();
-  p.getexps();
-  p.getlvups();
-  p.getlvupd();
-  p.set_atk(p.atkmax);
-}
-
 facerecord strangers_face(simulation& w, const person& p, sex_code sex) {
   facerecord face = randomface(w, sex, p.id, p.fami(), p.type);
   if (p.fami() == sect::beasts) {
@@ -162,13 +149,13 @@ facerecord strangers_face(simulation& w, const person& p, sex_code sex) {
     if (beast{p.type} == beast::crane) face.hair_color = w.pick_from(dns::animalhc1);
   }
   if (p.has(trait::demon_sovereign) || p.has(trait::monk_paragon)) {
-    face.hair_color = black;
-    face.skin_color = pale_skin;
-    if (p.has(trait::demon_sovereign)) face.eye_color = crimson;
+    face.hair_color = dns::black;
+    face.skin_color = dns::pale_skin;
+    if (p.has(trait::demon_sovereign)) face.eye_color = dns::crimson;
     beauty(w, face);
   } else if (p.has(trait::sword_paragon)) {
-    face.hair_color = white;
-    face.skin_color = fair_skin;
+    face.hair_color = dns::white;
+    face.skin_color = dns::fair_skin;
     beauty(w, face);
   }
   return face;
@@ -211,7 +198,8 @@ person& creatperson(simulation& w, const person_order& order) {
   roll_traits(w, p);
   if (!born_here) roll_nemesis(w, p);
   roll_constancy(w, p);
-  come_into_power(p);
+  p.recompute();
+  p.set_atk(p.atkmax);
 
   w.personsface.savenewface(born_here ? inherit_face(w, p, sex, order.faid, order.moid)
                                       : strangers_face(w, p, sex));

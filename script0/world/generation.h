@@ -37,12 +37,6 @@ void make_child(simulation& w, person& p, int least_love, int love_end);
 sect random_orthodox_sect(simulation& w);
 /// A realm near the player's.
 int randomlevel(simulation& w);
-/// Above this realm everyone has a rank.
-inline constexpr int top_member_realm = 5;
-/// The rank of one who holds no office.
-constexpr rank plain_rank(int realm) {
-  return realm > top_member_realm ? rank::senior : rank::member;
-}
 /// From this realm on a member may take an elder's seat, where the sect has one free.
 inline constexpr int elder_realm = 7;
 bool elder_seat_free(const simulation& w, sect fami);

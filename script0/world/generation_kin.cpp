@@ -82,7 +82,7 @@ person& take_child(simulation& w, person& parent, person& p) {
 int masters_realm(simulation& w, const person& p) {
   const float promise = 1.0f / static_cast<float>(p.linggen() + 1);
   const float draw = w.roll();
-  return draw < 0.5f * promise ? 8 : draw < 0.7f * promise ? 7 : 6;
+  return draw < 0.5f * promise ? last_realm : draw < 0.7f * promise ? elder_realm : senior_realm;
 }
 
 bool would_raise(simulation& w, const person& senior, const person& p, wanted_sex sex) {

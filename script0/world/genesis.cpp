@@ -216,7 +216,7 @@ void set_out(simulation& w) {
   w.ints.set(key::par, nobody);
   w.set_act(activity::journey);
   w.flags.set(key::sect_known[sect::wanderers], true);
-  if (w.player.atk() < w.player.atkmax()) w.player.set_atk(w.player.atkmax());
+  w.player.restore_power();
   w.screen().changed(shown::atk);
 }
 

@@ -11,8 +11,6 @@ namespace {
 /// Whether a gift on a birthday counts for more even with one whose heart is sealed.
 enum class touches { anyone, the_feeling };
 
-bool hates_player(const person& p) { return p.ens.contains(the_player); }
-
 void tell(simulation& w, person& p, event what, const auto&... details) {
   w.record({what, p.titled(), details...}, {world, own(p)});
 }
@@ -20,7 +18,7 @@ void tell(simulation& w, person& p, event what, const auto&... details) {
 /// Takes the item from the player, whose own grudge ends with the gesture. Returns false when there
 /// is nobody to give it to, or nothing to give.
 bool offer(simulation& w, person& p, gift item) {
-  if (!p.live() || p.leave()) {
+  if (!p.present()) {
     w.showtip(dns::af["gifthis00"]);
     return false;
   }
@@ -46,7 +44,7 @@ void welcome(simulation& w, person& p, const entry& told, touches whom) {
   w.record(told, {world, own(p)});
   mark_birthday(w, p, whom);
 
-  if (!hates_player(p)) return;
+  if (!p.hates_player()) return;
   const bool forgives = w.chance(0.1f);
   if (forgives) p.ens.erase(the_player);
   tell(w, p, forgives ? event::enemy_forgave_player : event::enemy_unmoved);
@@ -54,8 +52,8 @@ void welcome(simulation& w, person& p, const entry& told, touches whom) {
 
 /// A gift that was not needed is thrown away by an enemy. Returns whether it was.
 bool spurns(simulation& w, person& p) {
-  if (hates_player(p)) tell(w, p, event::gift_spurned);
-  return hates_player(p);
+  if (p.hates_player()) tell(w, p, event::gift_spurned);
+  return p.hates_player();
 }
 
 void absorb_gem(person& p, int grade) {
@@ -64,15 +62,6 @@ void absorb_gem(person& p, int grade) {
 }
 
 }  // namespace
-
-std::optional<gift> receive_gift(simulation& w, person& giver, generosity how) {
-  const std::optional<gift> present = giver.getgift(how);
-  if (present) {
-    giver.subgift(*present);
-    w.addgift(*present);
-  }
-  return present;
-}
 
 void senddan(simulation& w, person& p, int index) {
   const gift item{gift_kind::pill, index};

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "world/dealings.h"
 #include "world/simulation.h"
 
 namespace annals {
@@ -10,7 +9,7 @@ namespace {
 
 std::optional<entry> apprentice_attends(simulation& w, person& p) {
   const bool wistful = p.love() >= 70 && w.ismale(p.id);
-  if (const std::optional<gift> present = receive_gift(w, p, generosity::lavish)) {
+  if (const std::optional<gift> present = p.give_to_player(generosity::lavish)) {
     return entry(wistful ? event::wistful_apprentice_wedding_gift : event::apprentice_wedding_gift,
                  p.id, *present);
   }
@@ -25,7 +24,7 @@ std::optional<entry> friend_attends(simulation& w, person& p) {
     return p.fami() == sect::wanderers ? entry(event::wanderer_smiled_at_player_wedding, p.id)
                                        : entry(event::admirer_came_to_player_wedding, p.titled());
   }
-  const std::optional<gift> present = receive_gift(w, p, generosity::modest);
+  const std::optional<gift> present = p.give_to_player(generosity::modest);
   if (!present) return std::nullopt;
   return entry(man ? event::admirer_wedding_gift : event::friend_wedding_gift, p.id, *present);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "person/person.h"
-
 namespace annals {
 
 class simulation;

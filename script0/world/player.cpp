@@ -10,14 +10,12 @@
 namespace annals {
 namespace {
 
-constexpr int years_per_agedrug = 100;
-
 /// How far behind an admirer is left when she ascends, as the record tells it.
 enum class distance { one_step = 1, far, out_of_reach };
 
 distance distance_to_heaven(int realm) {
   if (realm >= last_realm) return distance::one_step;
-  return realm >= 6 ? distance::far : distance::out_of_reach;
+  return realm >= senior_realm ? distance::far : distance::out_of_reach;
 }
 
 /// A monk who is above her and loves her may come to comfort her after a failure.

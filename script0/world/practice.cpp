@@ -79,14 +79,13 @@ void day_in_seclusion(simulation& w, person& captor) {
 
 // ---- What may come of a day's meditation ----
 
-/// What a newcomer is to the companion, and how he takes to the player, as a record tells them.
-enum class tie { sworn_friend, elder_brother, younger_brother, senior_fellow, junior_fellow };
+/// How a newcomer takes to the player, as a record tells it.
 enum class manner { forward = 3, bashful = 4, monkish = 5 };
 
 tie tie_of_sibling(const person& p, const person& sibling) {
   const bool younger = sibling.age < p.age;
   if (p.fami() == sect::houses) return younger ? tie::younger_brother : tie::elder_brother;
-  return younger ? tie::junior_fellow : tie::senior_fellow;
+  return younger ? tie::junior_sect_brother : tie::senior_sect_brother;
 }
 
 manner first_impression(simulation& w, person& newcomer) {

@@ -133,7 +133,12 @@ bool question_queue::take_next() {
   if (next.name != question::job1dead && next.name != question::gameend) {
     return ask_about_a_person(next);
   }
-  if (!w_.days.onskip) next.name == question::job1dead ? job1dead() : gameend();
+  if (w_.days.onskip) return true;
+  if (next.name == question::job1dead) {
+    job1dead();
+  } else {
+    gameend();
+  }
   return true;
 }
 

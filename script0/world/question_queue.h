@@ -42,7 +42,10 @@ class question_queue {
   bool take_next();
   bool ask_about_a_person(const dayevententry& waiting);
   void job1dead();
-  void open(asking kind) { open_ = kind, ++times_asked_; }
+  void open(asking kind) {
+    open_ = kind;
+    ++times_asked_;
+  }
 
   simulation& w_;
   asking open_ = asking::nothing;

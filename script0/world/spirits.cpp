@@ -11,7 +11,6 @@
 namespace annals {
 namespace {
 
-constexpr int days_in_a_year = 365;
 constexpr int milestone_days = 10000;
 constexpr float once_a_decade = 0.0002739726f, once_a_century = 0.00002739726f;
 
@@ -187,7 +186,7 @@ void getegg(simulation& w) {
   w.flags.set(key::petegg, true);
   w.ints.set(key::act2max, roughly(w, dns::pet_exp));
   if (!w.flags[key::oldpet]) {
-    w.ints.set(key::pet_type, w.pick(2));
+    w.ints.set(key::pet_type, w.pick(pet_kind_count));
     randompetface(w);
     roll_name(w, pet);
   }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tables/codes.h"
-
 namespace annals {
 
 class simulation;

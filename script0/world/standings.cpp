@@ -19,9 +19,6 @@ table<realm_leaders, last_realm + 1> standings(simulation& w) {
   return leaders;
 }
 
-rank player_rank(const simulation& w) {
-  constexpr int senior_realm = 6;
-  return w.player.level_l() < senior_realm ? rank::member : rank::senior;
-}
+rank player_rank(const simulation& w) { return plain_rank(w.player.level_l()); }
 
 }  // namespace annals

@@ -30,8 +30,7 @@ void old_enemies_fight(simulation& w, person& companion, person& host) {
   const bool host_wins = host.atk() > companion.atk();
   person& winner = host_wins ? host : companion;
   person& loser = host_wins ? companion : host;
-  winner.set_atk(winner.atk() - loser.atk());
-  loser.set_atk(1);
+  winner.overpower(loser);
   tell_of_both(w, companion, host, event::visit_ended_in_a_fight, loser.id);
 }
 
@@ -83,7 +82,7 @@ void visit(simulation& w, person& p) {
 
   const float luck = w.roll();
   if (luck < 0.3f) return w.addhistory({event::visit_missed, p.titled()});
-  if (p.ens.contains(the_player)) return met_with_a_blade(w, p);
+  if (p.hates_player()) return met_with_a_blade(w, p);
   if (luck < 0.31f) {
     p.shift_love(w.integer(10, 15));
     return w.record({event::visit_well_timed, p.titled()}, {world, own(p)});
@@ -96,9 +95,8 @@ void visit(simulation& w, person& p) {
 }
 
 bool may_attack(simulation& w, const person& p) {
-  const bool present = p.live() && !p.leave();
-  if (present && w.player.atk() >= p.atk()) return true;
-  w.showtip(dns::af[present ? "cantattack1" : "cantattack"]);
+  if (p.present() && w.player.atk() >= p.atk()) return true;
+  w.showtip(dns::af[p.present() ? "cantattack1" : "cantattack"]);
   return false;
 }
 

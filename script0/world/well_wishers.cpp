@@ -1,6 +1,5 @@
 #include "world/well_wishers.h"
 
-#include "world/dealings.h"
 #include "world/simulation.h"
 
 namespace annals {
@@ -14,7 +13,7 @@ void celebrate_birthday(simulation& w) {
   for (const person& known : w.persons) {
     if (known.love() <= 80 || !w.checklive(known.id) || !known.d()) continue;
     person& p = w.persons[known.id];
-    const std::optional<gift> present = receive_gift(w, p, generosity::lavish);
+    const std::optional<gift> present = p.give_to_player(generosity::lavish);
     if (!present) continue;
     w.record(p.ma == the_player ? entry(event::apprentice_birthday_gift, p.id, *present)
                                 : entry(event::birthday_gift, p.titled(), *present),

@@ -68,8 +68,9 @@ TEST(application, opens_web_links_only) {
     void browse(std::string_view url) override { opened.emplace_back(url); }
     std::vector<std::string> opened;
   } app;
-  for (const char* url : {"", "file:///etc/passwd", "httpx://a", "http://a", "https://b"})
+  for (const char* url : {"", "file:///etc/passwd", "httpx://a", "http://a", "https://b"}) {
     app.open_link(url);
+  }
   EXPECT_THAT(app.opened, testing::ElementsAre("http://a", "https://b"));
 }
 

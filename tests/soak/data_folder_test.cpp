@@ -22,7 +22,11 @@ TEST(data_folder, carries_a_played_life_from_run_to_run_on_a_real_disk) {
       EXPECT_EQ(checksum(w), last_state);
     }
 
-    run > 0 ? resume_life(w) : begin_life(w);
+    if (run > 0) {
+      resume_life(w);
+    } else {
+      begin_life(w);
+    }
     player.on_autosave = [&folder] { folder.save(); };
     play_days(w, player, 20 * 365);
     folder.save();

@@ -39,8 +39,9 @@ void expect_sound_relations(const simulation& w, const person& p) {
 
 void expect_values_in_range(const person& p) {
   EXPECT_TRUE(dns::is_level(p.standing()));
-  for (const float percent : {p.love(), p.lust(), p.lvups})
+  for (const float percent : {p.love(), p.lust(), p.lvups}) {
     EXPECT_TRUE(percent >= 0 && percent <= 100);
+  }
   EXPECT_GE(std::ranges::min(p.dans), 0);
   EXPECT_GE(std::ranges::min(p.gs), 0);
   EXPECT_GE(std::ranges::min(p.rs), 0);

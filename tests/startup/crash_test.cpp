@@ -24,8 +24,9 @@ struct crash : ::testing::Test {
   }
 
   void expect_either(const platform::memory_files& disk, const loaded& one, const loaded& other) {
-    for (const disk_image& image : aftermaths(disk))
+    for (const disk_image& image : aftermaths(disk)) {
       EXPECT_THAT(state_in(image), AnyOf(one, other));
+    }
   }
 
   using step = std::function<void(saved_world&)>;

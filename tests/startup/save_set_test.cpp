@@ -50,7 +50,7 @@ struct save_files : ::testing::Test {
     saved_world game(image);
     save_reader reading = game.saves.reader(generation::current);
     try {
-      for (int step = 0; step < save_reader::step_count; ++step) reading.run(step);
+      reading.run_all();
     } catch (const save_error& error) {
       return error.report;
     }
@@ -59,7 +59,11 @@ struct save_files : ::testing::Test {
 
   disk_image with(const std::string& stem, const std::optional<std::string>& text) const {
     disk_image image = saved.image;
-    text ? void(image[stem + ".sa"] = *text) : void(image.erase(stem + ".sa"));
+    if (text) {
+      image[stem + ".sa"] = *text;
+    } else {
+      image.erase(stem + ".sa");
+    }
     return image;
   }
 

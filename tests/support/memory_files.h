@@ -25,12 +25,20 @@ class memory_files final : public files {
   memory_files(const memory_files&) = delete;
 
   /// After `good` more operations, `bad` fail. One that writes gets half way first.
-  void fail_after(int good, int bad = INT_MAX) { good_ = good, bad_ = bad, failures_ = 0; }
+  void fail_after(int good, int bad = INT_MAX) {
+    good_ = good;
+    bad_ = bad;
+    failures_ = 0;
+  }
   /// Writing to this file fails.
   void fail_on(std::string name) { bad_name_ = std::move(name); }
   /// Writing fails once the files would hold more than this together.
   void limit_to(std::size_t bytes) { capacity_ = bytes; }
-  void heal() { bad_ = 0, bad_name_.clear(), capacity_ = SIZE_MAX; }
+  void heal() {
+    bad_ = 0;
+    bad_name_.clear();
+    capacity_ = SIZE_MAX;
+  }
   /// Whether an operation has failed since `fail_after`.
   bool has_failed() const { return failures_ > 0; }
 
@@ -76,7 +84,8 @@ class memory_files final : public files {
   }
 
   bool exists(const std::string& name) const override {
-    return attempt(name), names_.contains(name);
+    attempt(name);
+    return names_.contains(name);
   }
   std::uint64_t size(const std::string& name) const override { return open(name).text.size(); }
   void read_pieces(const std::string& name, const piece_taker& take) const override {
@@ -89,7 +98,10 @@ class memory_files final : public files {
   void copy(const std::string& from, const std::string& to) override {
     put(to, std::string(names_.at(from)->text), false);
   }
-  void remove(const std::string& name) override { attempt(name), names_.erase(name); }
+  void remove(const std::string& name) override {
+    attempt(name);
+    names_.erase(name);
+  }
   void rename(const std::string& from, const std::string& to) override {
     attempt(to);
     names_[to] = names_.at(from);
@@ -99,7 +111,10 @@ class memory_files final : public files {
     file& opened = open(name);
     opened.flushed = opened.text;
   }
-  void flush_folder() override { attempt("."), flushed_names_ = names_; }
+  void flush_folder() override {
+    attempt(".");
+    flushed_names_ = names_;
+  }
 
  private:
   struct file {
@@ -108,13 +123,19 @@ class memory_files final : public files {
   using directory = std::map<std::string, std::shared_ptr<file>>;
 
   bool fails() const {
-    if (good_ > 0) return --good_, false;
+    if (good_ > 0) {
+      --good_;
+      return false;
+    }
     return failures_ < bad_ && ++failures_;
   }
   void attempt(const std::string& name) const {
     if (fails()) throw std::runtime_error("the disk failed at " + name);
   }
-  file& open(const std::string& name) const { return attempt(name), *names_.at(name); }
+  file& open(const std::string& name) const {
+    attempt(name);
+    return *names_.at(name);
+  }
 
   void put(const std::string& name, std::string_view text, bool appending) {
     if (failures_ > 0 && failures_ < bad_) attempt(name);  // A dead disk takes nothing more.

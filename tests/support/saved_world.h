@@ -67,7 +67,10 @@ struct saved_world {
 
   /// The checksum of the world.
   std::string state() const { return checksum(w); }
-  std::string save() { return saves.save(test_time), state(); }
+  std::string save() {
+    saves.save(test_time);
+    return state();
+  }
   bool try_save() {
     return platform::swallow("a save", [this] { save(); });
   }

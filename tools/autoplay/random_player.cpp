@@ -48,7 +48,10 @@ void random_player::answer() {
   while (answer_ || lifespan_asked_) {
     if (answer_) {
       w_.questions.doevent(*std::exchange(answer_, {}));
-    } else if (lifespan_asked_ = false; w_.player.yang() > 0) {
+      continue;
+    }
+    lifespan_asked_ = false;
+    if (w_.player.yang() > 0) {
       w_.player.useyang_age();
     } else {
       w_.player.set_agedrug(w_.player.agedrug() + 1);
@@ -93,7 +96,7 @@ void random_player::star_somebody() {
 void random_player::give_a_gift() {
   person* p = somebody();
   if (!p || w_.mydo() == phase::held) return;
-  switch (gift_kind{any(3)}) {
+  switch (gift_kind{any(gift_kind_count)}) {
     case gift_kind::gem: return sendg(w_, *p, any(grade_count));
     case gift_kind::material: return sendr(w_, *p, any(grade_count));
     case gift_kind::pill: return senddan(w_, *p, any(pill::count));
@@ -109,7 +112,7 @@ void random_player::use_items() {
 void random_player::spend_yang() {
   if (w_.player.yang() <= 0) return;
   if (w_.player.lvups() < 100 && whim(0.4f)) return w_.player.useyang_lvup();
-  w_.player.useyang_skill(skill{any(3)});
+  w_.player.useyang_skill(all_skills[any(std::ssize(all_skills))]);
 }
 
 void random_player::visit_somebody() {
@@ -122,8 +125,9 @@ void random_player::attack_somebody() {
 
 void random_player::ask_for_a_divorce() {
   const int spouse = w_.ints[key::par];
-  if (spouse != nobody && w_.column.cards().contains(spouse) && w_.column.free_to_act())
+  if (spouse != nobody && w_.column.cards().contains(spouse) && w_.column.free_to_act()) {
     divorce(w_);
+  }
 }
 
 /// Stands in for the shop's bundles, without a server.

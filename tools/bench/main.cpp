@@ -41,8 +41,9 @@ bool run_apart(const section& chosen) {
   }
   int status = 0;
   rusage used{};
-  if (child < 0 || wait4(child, &status, 0, &used) < 0)
+  if (child < 0 || wait4(child, &status, 0, &used) < 0) {
     throw std::runtime_error("cannot start a process");
+  }
   std::printf("  peak memory %ld MB\n", used.ru_maxrss / 1024);
   return status == 0;
 }

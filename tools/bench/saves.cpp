@@ -20,7 +20,10 @@ constexpr int wanted_records = 1000000;
 
 /// The working folder while it lives, so that no command below has to spell a path.
 struct scratch_folder : platform::temp_folder {
-  scratch_folder() { fs::create_directories(path / "copy"), fs::current_path(path); }
+  scratch_folder() {
+    fs::create_directories(path / "copy");
+    fs::current_path(path);
+  }
   ~scratch_folder() { fs::current_path(earlier); }
 
   const fs::path earlier = fs::current_path();
@@ -39,7 +42,10 @@ int count_records(const simulation& w) {
 }
 
 void repeat(const record_list& told, record_list& history, record_list& pending) {
-  for (const historyrecord record : told) history.push_back(record), pending.push_back(record);
+  for (const historyrecord record : told) {
+    history.push_back(record);
+    pending.push_back(record);
+  }
 }
 
 /// Plays ten years, and then tells them over and over: living them all would take a minute.
@@ -55,8 +61,9 @@ void write_old_world() {
   for (const person& p : w.persons) histories.push_back(p.history);
   while (count_records(w) < wanted_records) {
     repeat(chronicle, w.chronicle.historylistall, w.chronicle.savehistory);
-    for (const person& p : w.persons)
+    for (const person& p : w.persons) {
       repeat(histories[p.id], w.persons[p.id].history, w.saveinfohistory);
+    }
   }
   data_folder(w, ".").save();
 }
@@ -80,21 +87,29 @@ void saves() {
   const scratch_folder scratch;
   write_old_world();
   std::string names;
-  for (const std::string_view stem : save_stems)
+  for (const std::string_view stem : save_stems) {
     names += " " + file_name(stem, generation::current);
+  }
 
   platform::random_source dice(2);
   simulation w(dice);
   data_folder folder(w, ".");
-  const double loading = median_of([&] { return w.varinit(), folder.load(), folder.load_seconds; });
+  const double loading = median_of([&] {
+    w.varinit();
+    folder.load();
+    return folder.load_seconds;
+  });
   const double hashing =
       median_of([&] { return seconds_of_command("md5sum" + names + " >/dev/null"); });
   std::printf("  %d records, %d persons\n", count_records(w), w.persons.size());
   print_ratio("load", loading, "md5sum", hashing, 5);
 
   // After a day everyone alive has changed, as at any autosave.
-  const double saving =
-      median_of([&] { return w.days.catch_up(1), folder.save(), folder.save_seconds; });
+  const double saving = median_of([&] {
+    w.days.catch_up(1);
+    folder.save();
+    return folder.save_seconds;
+  });
   const double copying =
       median_of([&] { return seconds_of_command("cp" + names + " copy && sync copy/* copy"); });
   print_ratio("save", saving, "cp and sync", copying, 3);

@@ -31,8 +31,9 @@ class crowded_game {
   explicit crowded_game(const std::filesystem::path& saves) : g_(saves) {
     g_.begin_life(dns::english, "Lian");
     g_.live_until(7, crowd / 2);
-    while (count_living(g_.w) < crowd)
+    while (count_living(g_.w) < crowd) {
       g_.w.creatperson({.fami = g_.w.pick_from(all_sects), .realm = 6});
+    }
     g_.w.days.onloop1 = false;
     g_.replay_feed();
     g_.robot.wait(8);
@@ -47,9 +48,15 @@ class crowded_game {
         "a tick, redrawn", 1, 500, [this] { tick(); }, [this] { g_.robot.step(14); });
     // The feed takes a line every twelfth frame, and then all of it moves.
     g_.replay_feed();
-    report(
-        "a tick and a line", 1, 100, [this] { tick(), g_.robot.step(11); },
-        [this] { g_.replay_feed(), g_.robot.step(11); });
+    const auto tick_and_wait = [this] {
+      tick();
+      g_.robot.step(11);
+    };
+    const auto refill_feed = [this] {
+      g_.replay_feed();
+      g_.robot.step(11);
+    };
+    report("a tick and a line", 1, 100, tick_and_wait, refill_feed);
     report(
         "a page of the log", 6, 20, [this] { g_.click("rrect/logbt"); },
         [this] { g_.click("backbt/bt0"); });
@@ -110,7 +117,10 @@ class crowded_game {
     std::vector<double> taken;
     for (int run = 0; run < runs; ++run) {
       const int repaints = g_.robot.repaints();
-      taken.push_back(seconds_of([&] { work(), frame(); }));
+      taken.push_back(seconds_of([&] {
+        work();
+        frame();
+      }));
       if (g_.robot.repaints() == repaints) throw std::runtime_error(cat(what, " drew nothing"));
       between();
       frame();

@@ -134,7 +134,7 @@ class campaign {
   void raise_a_question(simulation& w) {
     if (!w.days.onloop()) return;
     const person& asker = w.persons.peek(whim_.integer(0, w.persons.size()));
-    if (w.checklive(asker.id) && asker.d() && asker.adult() && w.ismale(asker.id)) {
+    if (w.checklive(asker.id) && asker.d() && w.grown_man(asker)) {
       w.questions.addevent({w.canmarry() ? question::event32 : question::event67, asker.titled()});
     }
   }

@@ -13,8 +13,11 @@ using disk_image = platform::memory_files::contents;
 struct install {
   static constexpr std::string_view uuid = "0f8a6c1e-52b7-4d39-9a41-7c3e5b2d8f60";
 
-  explicit install(disk_image image = {}, std::uint64_t seed = 1)
-      : disk((image["preferences.ini"] = platform::cat("uuid=", uuid), image)), dice(seed) {}
+  /// A folder that has its id and no saves.
+  static disk_image fresh() { return {{"preferences.ini", platform::cat("uuid=", uuid)}}; }
+
+  explicit install(const disk_image& image = fresh(), std::uint64_t seed = 1)
+      : disk(image), dice(seed) {}
 
   void save() { saves.save("2031-04-09T21:05:00+08:00"); }
 

@@ -67,11 +67,10 @@ int main(int argc, char** argv) {
           {"--seed", "N", "the same seed gives the same trials (default 1)"},
           {"--trace", "", "print each trial first, so that a crash shows its input"},
       }};
-  return platform::run_program(self, argc - named, argv + named,
-                               [&](const platform::command_line& options) {
-                                 if (!named)
-                                   throw std::runtime_error("name what to fuzz (see --help)");
-                                 annals::dns::init(annals::dns::english);
-                                 return run(chosen->make(), options) > 0;
-                               });
+  const auto body = [&](const platform::command_line& options) {
+    if (!named) throw std::runtime_error("name what to fuzz (see --help)");
+    annals::dns::init(annals::dns::english);
+    return run(chosen->make(), options) > 0;
+  };
+  return platform::run_program(self, argc - named, argv + named, body);
 }

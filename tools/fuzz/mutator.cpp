@@ -27,7 +27,11 @@ int mutator::number() { return one_in(3) ? one_of(edges) : below(one_in(2) ? 20 
 
 std::string mutator::mutated(std::string text) {
   do {
-    one_in(5) ? change_bytes(text) : change_a_value(text);
+    if (one_in(5)) {
+      change_bytes(text);
+    } else {
+      change_a_value(text);
+    }
   } while (one_in(4));
   return text;
 }

@@ -69,12 +69,21 @@ constexpr exchange exchanges[] = {
     {"refresh", a_wallet, [](client& c) { c.online.purse.getv(); }},
     {"silent refresh", a_wallet, [](client& c) { c.online.purse.getv1(); }},
     {"purchase", R"({"fish":20,"drug0":1,"drug1":1,"tag":4,"c":1})",
-     [](client& c) { c.online.purse.askbuy(4), c.run("buydrug"); }},
+     [](client& c) {
+       c.online.purse.askbuy(4);
+       c.run("buydrug");
+     }},
     {"own drug", a_verdict,
      [](client& c) {
-       c.w.addevent(question::job1dead), c.w.questions.dayevent(), c.run("job1dead1");
+       c.w.addevent(question::job1dead);
+       c.w.questions.dayevent();
+       c.run("job1dead1");
      }},
-    {"revival", a_verdict, [](client& c) { c.online.medicine.useitemv(0, 1), c.run("useitem1"); }},
+    {"revival", a_verdict,
+     [](client& c) {
+       c.online.medicine.useitemv(0, protocol::life_drug);
+       c.run("useitem1");
+     }},
     {"sign-up", "13", [](client& c) { c.online.login.entersignup("a@b.cn", password, password); }},
     {"sign-in", a_wallet, [](client& c) { c.online.login.entersignin("a@b.cn", password); }},
     {"deletion", "13", [](client& c) { c.run("deleteaccount"); }},

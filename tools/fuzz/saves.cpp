@@ -46,11 +46,11 @@ void bind_spirits(simulation& w) {
 /// The save of a world of some age, with most of its records left out for the sake of speed.
 disk_image played_world(int seed, int years, bool with_spirits = false) {
   constexpr std::size_t longest_log = 3000;
-  install game({}, seed);
+  install game(install::fresh(), seed);
   random_player player(game.w, seed);
   begin_life(game.w);
   if (with_spirits) bind_spirits(game.w);
-  play_days(game.w, player, years * 365);
+  play_days(game.w, player, years * days_in_a_year);
   game.save();
 
   disk_image image = game.disk.all();
@@ -111,7 +111,7 @@ bool live_on(const disk_image& image, int seed) {
 
   install next(game.disk.all());
   save_reader reading = next.saves.reader(generation::current);
-  for (int step = 0; step < save_reader::step_count; ++step) reading.run(step);
+  reading.run_all();
   require(checksum(next.w) == checksum(game.w), "the next save is not of this world");
   return true;
 }

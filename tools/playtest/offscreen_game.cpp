@@ -12,7 +12,7 @@ constexpr int days_in_a_month = 30;
 void choose_companion(simulation& w) {
   const person* best = nullptr;
   for (const person& p : w.persons) {
-    if (!p.d() || !p.live() || p.leave() || !w.column.cans(p)) continue;
+    if (!p.d() || !p.present() || !w.column.cans(p)) continue;
     if (!p.onstar() && w.persons.onstarnum < dns::most_stars) w.persons[p.id].set_onstar(true);
     if (p.onstar() && (!best || p.exp1() > best->exp1())) best = &p;
   }

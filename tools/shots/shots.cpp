@@ -38,9 +38,10 @@ void stretch_everything(offscreen_game& g) {
   for (const int_key part : {key::swordnamel, key::swordnamef, key::petnamel, key::petnamef}) {
     w.ints.set(part, longest(dns::soulname));
   }
-  for (const int_key years : {key::year, key::age, key::swordage, key::petage})
+  for (const int_key years : {key::year, key::age, key::swordage, key::petage}) {
     w.ints.set(years, 13888);
-  for (int n = 0; n < 3; ++n) w.ints.set(key::skill[n], 99);
+  }
+  for (const skill n : all_skills) w.ints.set(key::skill[n], highest_skill);
   w.helps.set(key::name, "WWWW");
   w.ints.set(key::pet_type, pet_kind::phoenix);
   w.ints.set(key::level_l, top.realm);

@@ -20,8 +20,6 @@ namespace {
 
 using platform::cat;
 
-constexpr int days_a_year = 365;
-
 /// One run, from its command line to its last line of figures.
 class run {
  public:
@@ -40,9 +38,14 @@ class run {
     }
     fill_world(w_, options_.number("--persons", 1000000).value_or(0));
     for (int year = 1; year <= years; ++year) {
-      options_.has("--idle") ? idle_year() : played_year();
-      if (isatty(STDERR_FILENO))
+      if (options_.has("--idle")) {
+        idle_year();
+      } else {
+        played_year();
+      }
+      if (isatty(STDERR_FILENO)) {
         std::fprintf(stderr, "year %d of %d, %d persons\r", year, years, w_.persons.size());
+      }
     }
     if (isatty(STDERR_FILENO)) std::fputs("\033[K", stderr);
     tally_.add(w_);
@@ -78,8 +81,9 @@ class run {
       figures.emplace_back("save_seconds", std::to_string(folder_->save_seconds));
     }
     std::string line;
-    for (const auto& [name, value] : figures)
+    for (const auto& [name, value] : figures) {
       line += cat(line.empty() ? "{\"" : ",\"", name, "\":", value);
+    }
     std::puts((line + "}").c_str());
   }
 
@@ -96,16 +100,16 @@ class run {
     if (folder_) folder_->set_aside();
     begin_life(w_);
     if (folder_) folder_->save();
-    w_.days.savetime = dns::savetime[1];
+    w_.days.savetime = dns::usual_savetime;
   }
 
   void idle_year() {
-    seconds_ += seconds_of([this] { w_.days.catch_up(days_a_year); });
-    days_ += days_a_year;
+    seconds_ += seconds_of([this] { w_.days.catch_up(days_in_a_year); });
+    days_ += days_in_a_year;
   }
 
   void played_year() {
-    for (int left = days_a_year; left > 0;) {
+    for (int left = days_in_a_year; left > 0;) {
       if (w_.flags[key::ge]) {
         tally_.add(w_);
         new_life();
@@ -113,7 +117,7 @@ class run {
       }
       seconds_ += seconds_of([&] { left -= play_days(w_, player_, left); });
     }
-    days_ += days_a_year;
+    days_ += days_in_a_year;
   }
 
   const platform::command_line& options_;

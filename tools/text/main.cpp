@@ -25,7 +25,7 @@ void read_saved_world(simulation& w, const std::string& path) {
   }
   platform::preferences store(folder);
   save_reader reader(w, folder, identity(store).uuid(), generation::current);
-  for (int step = 0; step < save_reader::step_count; ++step) reader.run(step);
+  reader.run_all();
 }
 
 /// The pieces of the record that `line` spells as a JSON array of ints. Any other text is a record

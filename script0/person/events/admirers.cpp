@@ -25,7 +25,11 @@ bool attempts_rescue(person& p, society& s) {
   person& captor = s.persons[s.act()];
   p.setenemy(captor.id);
   const bool wins = p.atk() >= captor.atk();
-  wins ? overpower(p, captor) : overpower(captor, p);
+  if (wins) {
+    p.overpower(captor);
+  } else {
+    captor.overpower(p);
+  }
   s.record({wins ? event::rescue_succeeded : event::rescue_failed, p.titled(), captor.titled()},
            {own(p), own(captor), world});
   if (wins) frees_player(p, captor, s);
@@ -81,7 +85,7 @@ bool attacks_companion(person& p, society& s) {
   if (!player_is_with_a_man(s) || !s.chance(3e-4f) || !p.adult()) return false;
   person& rival = s.persons[s.act()];
   if (p.atk() <= rival.atk() || !rival.adult()) return false;
-  overpower(p, rival);
+  p.overpower(rival);
   p.setenemy(rival.id);
   const bool kills = s.chance(0.1f) && !sheltered(rival);
   if (kills) p.addflag(flag::hunted);

@@ -37,7 +37,7 @@ event root_transforms(person& p, float luck, society& s) {
   if (luck < 0.006f && !p.has(trait::alchemist)) {
     return awakens(trait::alchemist, event::gained_alchemist_gift);
   }
-  regrow_root(p, roots::rare_grade, s.truncated(roots::elements, roots::kinds - 0.01f));
+  regrow_root(p, roots::best_grade, s.truncated(roots::elements, roots::kinds - 0.01f));
   return event::roots_turned_rare;
 }
 
@@ -78,8 +78,9 @@ event insight_of(sect fami) {
   if (luck < 0.1f && !p.demonic()) return finds_anything(event::rewarded_for_kindness);
   if (luck < 0.4f) return finds(event::found_gem, gift_kind::gem, grade_count);
   if (luck < 0.5f) return finds(event::found_material, gift_kind::material, grade_count);
-  if (luck < 0.6f)
+  if (luck < 0.6f) {
     return finds(event::found_pill, gift_kind::pill, pill::for_realm(p.level_l()) + 1);
+  }
   if (luck < 0.62f) return finds_anything(event::found_a_hoard);
   if (luck < 0.8f) return inspired(insight_of(p.fami()), 5);
   if (luck >= 0.95f) return inspired(event::sudden_awakening, 15);

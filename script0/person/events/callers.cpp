@@ -49,7 +49,7 @@ void meets_companion(person& p, person& companion, society& s) {
 void finds_player_in_company(person& p, float mood, society& s) {
   person& companion = s.persons[s.act()];
   if (get_along(p, companion, s)) return meets_companion(p, companion, s);
-  if (mood < 0.1f && s.mydo() == phase::drawing && s.ismale(p.id) && p.adult()) {
+  if (mood < 0.1f && s.mydo() == phase::drawing && s.grown_man(p)) {
     p.shift_love(-10);
     if (p.has(flag::obsessed)) p.shift_lust(20);
     return s.record({event::saw_player_with_another, p.titled(), companion.id}, {world, own(p)});
@@ -73,12 +73,10 @@ void finds_player_alone(person& p, float mood, society& s) {
 
 bool sends_a_gift(person& p, society& s) {
   p.bday = 0;
-  const auto present = p.getgift(p.love() >= 90   ? generosity::lavish
-                                 : p.love() >= 80 ? generosity::fair
-                                                  : generosity::modest);
+  const auto present = p.give_to_player(p.love() >= 90   ? generosity::lavish
+                                        : p.love() >= 80 ? generosity::fair
+                                                         : generosity::modest);
   if (!present) return false;
-  p.subgift(*present);
-  s.addgift(*present);
   s.record({event::gift_to_player, p.titled(), *present}, {own(p), world});
   return true;
 }
@@ -111,7 +109,11 @@ bool calls_on_player(person& p, society& s) {
   }
   const float mood = s.roll();
   if (mood < 0.3f) {
-    s.act() >= 0 ? finds_player_in_company(p, mood, s) : finds_player_alone(p, mood, s);
+    if (s.act() >= 0) {
+      finds_player_in_company(p, mood, s);
+    } else {
+      finds_player_alone(p, mood, s);
+    }
     return true;
   }
   if (mood < 0.6f) return sends_a_gift(p, s);

@@ -19,11 +19,6 @@ void slay(person& victim, const person& killer) {
   victim.relaen(killer.id);
 }
 
-void overpower(person& winner, person& loser) {
-  winner.set_atk(winner.atk() - loser.atk());
-  loser.set_atk(1);
-}
-
 void ambush_player(person& p, society& s) {
   s.set_player_atk(std::max(player_atk(s) - p.atk(), 1));
   s.addens(p.id);

@@ -39,8 +39,6 @@ bool twice_bound(const person& p, const society& s);
 
 /// The victim dies, and the family swears revenge.
 void slay(person& victim, const person& killer);
-/// The stronger one pays what the other had, and leaves the other helpless.
-void overpower(person& winner, person& loser);
 void ambush_player(person& p, society& s);
 /// Forgets sweethearts, enemies and the player.
 void lose_memory(person& p);

@@ -25,8 +25,9 @@ namespace {
 }
 
 bool has_a_child(person& p, society& s) {
-  if (!s.checklive(p.par) || p.cds.size() >= 3 || !s.chance(3e-4f / (p.level_l() + 1)))
+  if (!s.checklive(p.par) || p.cds.size() >= 3 || !s.chance(3e-4f / (p.level_l() + 1))) {
     return false;
+  }
   child_is_born(p, s.persons[p.par], s);
   return true;
 }
@@ -42,14 +43,6 @@ bool has_a_child(person& p, society& s) {
   return true;
 }
 
-/// How apprentices of one master address each other; the numbers are those of the "srela" texts.
-enum class fellow {
-  senior_brother = 3,
-  junior_brother = 4,
-  senior_sister = 10,
-  junior_sister = 11
-};
-
 bool could_fall_for(const person& p, const person& other, const society& s) {
   if (!p.adult() || !other.adult() || (!p.frs.empty() && !p.has(trait::fickle))) return false;
   return s.sex(p.id) != s.sex(other.id) && p.fami() != sect::monks &&
@@ -60,8 +53,8 @@ void falls_for_fellow(person& p, person& other, society& s) {
   if (s.ismale(p.id) && p.love() >= 60) return;
   p.setfriends(other.id);
   const bool junior = other.age < p.age;
-  const fellow brother = junior ? fellow::junior_brother : fellow::senior_brother;
-  const fellow sister = junior ? fellow::junior_sister : fellow::senior_sister;
+  const tie brother = junior ? tie::junior_sect_brother : tie::senior_sect_brother;
+  const tie sister = junior ? tie::junior_sect_sister : tie::senior_sect_sister;
   s.record({junior ? event::fell_for_junior : event::fell_for_senior, p.titled(),
             s.ismale(other.id) ? brother : sister, other.id},
            {own(p), own(other), world});

@@ -13,7 +13,7 @@ bool predestined_lover_appears(person& p, society& s) {
 }
 
 bool hidden_enemy_strikes(person& p, society& s) {
-  if (!p.ens.contains(the_player) || p.atk() <= player_atk(s) || !s.chance(3e-4f)) return false;
+  if (!p.hates_player() || p.atk() <= player_atk(s) || !s.chance(3e-4f)) return false;
   p.set_d(true);
   ambush_player(p, s);
   return true;

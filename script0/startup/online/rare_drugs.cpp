@@ -12,8 +12,6 @@ namespace {
 
 using platform::cat;
 
-constexpr int last_realm_of_a_member = 5;
-
 event taking(int drug) {
   return drug == protocol::life_drug ? event::took_life_drug : event::took_return_drug;
 }
@@ -24,7 +22,7 @@ event giving(int drug) {
 
 void restore_player(simulation& w, int drug) {
   if (drug == protocol::life_drug) w.player.set_agedrug(w.player.agedrug() + 1);
-  if (w.player.atk() < w.player.atkmax()) w.player.set_atk(w.player.atkmax());
+  w.player.restore_power();
   w.addhistory({taking(drug)});
 }
 
@@ -60,7 +58,7 @@ void bring_back(simulation& w, person& p, int drug) {
 
   p.set_live(true);
   p.ens.erase(the_player);
-  p.job = p.level_l() > last_realm_of_a_member ? rank::senior : rank::member;
+  p.job = plain_rank(p.level_l());
   p.set_feel(100);
   look_for_spouse(w, p);
   if (p.atk() < p.atkmax) p.set_atk(p.atkmax);

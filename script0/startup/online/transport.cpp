@@ -25,14 +25,15 @@ bool mentions(std::string_view text, std::string_view word) {
 
 /// The URL that a script's name is appended to; empty without a host.
 std::string base_url(std::string_view scheme, const std::string& host, int usual_port) {
-  constexpr int last_port = 65535;
   constexpr std::size_t longest_host = 260;
   if (host.empty()) return "";
   std::smatch parts;
   const std::regex shape(R"(([\w.-]+|\[[0-9a-fA-F:.]+\])(?::(\d{1,5}))?)");
   if (host.size() <= longest_host && std::regex_match(host, parts, shape)) {
     const int port = parts[2].matched ? std::stoi(parts[2]) : usual_port;
-    if (port <= last_port) return cat(scheme, "://", parts[1].str(), ":", port, protocol::folder);
+    if (port <= protocol::last_port) {
+      return cat(scheme, "://", parts[1].str(), ":", port, protocol::folder);
+    }
   }
   throw std::runtime_error(cat("\"", host, "\" is not of the form HOST or HOST:PORT"));
 }

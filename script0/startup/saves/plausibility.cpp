@@ -29,8 +29,9 @@ void check_count(std::string_view name, int value) {
 
 void check_measure(std::string_view name, float value, float least = -most_measured,
                    float most = most_measured) {
-  if (value < least || value > most)
+  if (value < least || value > most) {
     throw std::out_of_range(platform::cat(name, " is out of range"));
+  }
 }
 
 /// The screens show it as a whole number.
@@ -85,13 +86,12 @@ std::int64_t units_in(const auto& stocks) {
 }  // namespace
 
 void check_ints(const mydicint& ints) {
-  constexpr int last_month = dns::mday.size() - 1;
   const int last_name = dns::soulname.size() - 1;
   for (const int_key each : ints.keys()) {
     check(key_name(each.slot), ints[each], -most_counted, largest_stored_int);
   }
-  check_keys(ints, {{key::month, 1, last_month},
-                    {key::birm, 0, last_month},
+  check_keys(ints, {{key::month, 1, months_in_a_year},
+                    {key::birm, 0, months_in_a_year},
                     {key::level_l, 0, ascended_realm},
                     {key::level_s, 0, dns::failed_peak_stage(ints[key::level_l])},
                     {key::agedrug, 0, most_pills},

@@ -56,7 +56,10 @@ void write(std::string& out, const record_list& records) {
 
 void reader::feed(std::string_view piece) {
   std::string_view rest = unread_ += piece;
-  while (scan(rest, record_)) take_(record_), has_taken_ = true;
+  while (scan(rest, record_)) {
+    take_(record_);
+    has_taken_ = true;
+  }
   unread_.erase(0, unread_.size() - rest.size());
 }
 

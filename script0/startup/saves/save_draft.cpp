@@ -93,7 +93,11 @@ void save_draft::write(int block, platform::files& folder) const {
   reported_as(block_labels[block], [&] {
     for (const auto& [stem, text, written] : blocks_[block]) {
       const std::string name = file_name(stem, generation::current);
-      written == mode::append ? folder.append(name, text) : folder.write(name, text);
+      if (written == mode::append) {
+        folder.append(name, text);
+      } else {
+        folder.write(name, text);
+      }
     }
   });
 }

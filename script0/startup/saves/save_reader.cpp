@@ -39,6 +39,10 @@ void save_reader::run(int step) {
   (this->*steps[step])();
 }
 
+void save_reader::run_all() {
+  for (int step = 0; step < step_count; ++step) run(step);
+}
+
 void save_reader::read_ints() {
   if (!of_map("ints", [this] { return has(mark_stem); })) throw save_error("it is absent", "");
   w_.ints = read_map<int>("ints");

@@ -20,6 +20,7 @@ class save_reader {
 
   /// Each step in turn. Throws a `save_error`, after which the world must be emptied.
   void run(int step);
+  void run_all();
 
   generation source() const { return from_; }
   /// Whether the next save may append to the files of records.

@@ -18,7 +18,7 @@ bool save_set::load() {
   for (const generation from : all_generations) {
     save_reader reading = reader(from);
     try {
-      for (int step = 0; step < save_reader::step_count; ++step) reading.run(step);
+      reading.run_all();
     } catch (const save_error& error) {
       abandon(from, error);
       continue;
@@ -63,7 +63,11 @@ save_draft save_set::begin_save(const std::string& timestamp) {
   });
   or_roll_back([&] {
     trusted_ = false;
-    continued ? generations_.unmark(current) : generations_.deletesavewithname(current);
+    if (continued) {
+      generations_.unmark(current);
+    } else {
+      generations_.deletesavewithname(current);
+    }
   });
   return std::move(*draft);
 }

@@ -51,7 +51,7 @@ constexpr rung windfalls[] = {
 
 bool alchemist(const moment& m) { return m.p.has(trait::alchemist); }
 void refine_a_pill(moment& m) { m.give({gift_kind::pill, pill::for_realm(m.p.level_l())}); }
-void win_a_prize(moment& m) { m.give({gift_kind{m.w.pick(3)}, m.p.level_l()}); }
+void win_a_prize(moment& m) { m.give({gift_kind{m.w.pick(gift_kind_count)}, m.p.level_l()}); }
 void win_a_lot(moment& m) { m.give({gem_or_material(m), m.p.level_l()}); }
 
 std::optional<gift> keepsake(const person& p) {

@@ -4,9 +4,6 @@
 namespace annals::companion {
 namespace {
 
-/// What the one introduced is to the companion; the numbers are part of the chronicle's text keys.
-enum class tie : int { sworn_friend = 0, master = 5, father = 6, mother = 7, spouse = 12 };
-
 struct family_tie {
   int person::*id;
   tie code;

@@ -77,7 +77,7 @@ struct moment {
 };
 
 inline bool male(const moment& m) { return m.w.ismale(m.p.id); }
-inline bool grown_man(const moment& m) { return male(m) && m.p.adult(); }
+inline bool grown_man(const moment& m) { return m.w.grown_man(m.p); }
 inline bool undeclared_man(const moment& m) {
   return male(m) && m.p.ftype() != disposition::devoted;
 }

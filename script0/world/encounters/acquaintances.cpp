@@ -110,7 +110,7 @@ void rescue(simulation& w) {
 
 void fellow_traveller(simulation& w) {
   person* p = passer_by(w);
-  if (p && !p->ens.contains(the_player)) {
+  if (p && !p->hates_player()) {
     p->shift_love(5);
   } else {
     p = &stranger(w, w.pick_from(all_sects), w.player.level_l());

@@ -21,7 +21,7 @@ sect lay_sect(simulation& w, sect instead) {
 person* known_bachelor(simulation& w) {
   if (!w.chance(0.5f) || !crowded(w)) return nullptr;
   person* p = passer_by(w);
-  return p && w.ismale(p->id) && p->adult() && p->par == nobody ? p : nullptr;
+  return p && w.grown_man(*p) && p->par == nobody ? p : nullptr;
 }
 
 person& new_bachelor(simulation& w) {
@@ -76,7 +76,7 @@ void saved_from_a_charm(simulation& w, person& p) {
 
 void great_offer(simulation& w) {
   const sect fami = w.chance(0.5f) ? sect::demonic : sect::houses;
-  person& p = creatperson(w, {.fami = fami, .job = rank::senior, .realm = 7, .stype = 0});
+  person& p = creatperson(w, {.fami = fami, .job = rank::senior, .realm = elder_realm, .stype = 0});
   p.set_ftype(disposition::devoted);
   p.set_love(feeling(w, 0, 49));
   w.addevent({question::event237, p.titled()});
