@@ -1,5 +1,15 @@
-# A layer is a library made of one folder. It publishes its headers through a folder of its own that
-# holds nothing but a link to it, so an include of a layer that is not linked below does not compile.
+# Lets whoever links <target> include the file or folder <path> as <name>, and nothing beside it: the
+# include folder holds only a link.
+function(publish_headers target path name)
+  set(include_dir ${PROJECT_BINARY_DIR}/include/${target})
+  cmake_path(GET name PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${include_dir}/${parent})
+  file(CREATE_LINK ${path} ${include_dir}/${name} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${include_dir})
+endfunction()
+
+# A layer is a library made of one folder. It publishes that folder alone, so an include of a layer
+# that is not linked below does not compile.
 #
 #   add_layer(<target> <folder, as includes spell it> [FLAT] [USES <layers>...])
 function(add_layer target folder)
@@ -18,11 +28,7 @@ function(add_layer target folder)
   endif()
   add_library(${target} STATIC ${sources})
 
-  set(include_dir ${PROJECT_BINARY_DIR}/include/${target})
-  cmake_path(GET folder PARENT_PATH parent)
-  file(MAKE_DIRECTORY ${include_dir}/${parent})
-  file(CREATE_LINK ${source_dir} ${include_dir}/${folder} SYMBOLIC)
-  target_include_directories(${target} PUBLIC ${include_dir})
+  publish_headers(${target} ${source_dir} ${folder})
   target_link_libraries(${target} PUBLIC ${layer_USES})
 endfunction()
 

@@ -11,8 +11,8 @@
 #include <QQuickWindow>
 
 #include "platform/core/log.h"
+#include "platform/core/markup.h"
 #include "platform/core/text.h"
-#include "platform/markup.h"
 #include "platform/qt_support.h"
 
 namespace platform {
@@ -222,16 +222,13 @@ void node::set_picture(const picture& pixels) const {
   if (std::ssize(pixels.pixels) != std::ptrdiff_t{pixels.width} * pixels.height) {
     refuse(item(), "was given a malformed picture");
   }
-  frame->show(QImage(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
-                     pixels.height, QImage::Format_ARGB32_Premultiplied));
+  frame->show(as_image(pixels));
 }
 
 picture node::shown_picture() const {
   const auto* frame = qobject_cast<picture_item*>(&item());
   if (!frame) refuse(item(), "shows no picture");
-  const QImage& image = frame->image();
-  const auto* first = reinterpret_cast<const std::uint32_t*>(image.constBits());
-  return {image.width(), image.height(), {first, first + image.width() * image.height()}};
+  return to_picture(frame->image());
 }
 
 void node::play(std::string_view state) const {

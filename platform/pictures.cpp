@@ -8,8 +8,10 @@
 namespace platform {
 namespace {
 
+constexpr auto pixel_format = QImage::Format_ARGB32_Premultiplied;
+
 QImage blank(QSize size) {
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  QImage image(size, pixel_format);
   image.fill(Qt::transparent);
   return image;
 }
@@ -25,6 +27,22 @@ QImage with_round_corners(const QImage& image, qreal radius) {
 }
 
 }  // namespace
+
+QImage as_image(picture& pixels) {
+  return {reinterpret_cast<uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+          pixel_format};
+}
+
+QImage as_image(const picture& pixels) {
+  return {reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+          pixel_format};
+}
+
+picture to_picture(const QImage& image) {
+  const QImage converted = image.convertedTo(pixel_format);
+  const auto* first = reinterpret_cast<const std::uint32_t*>(converted.constBits());
+  return {image.width(), image.height(), {first, first + image.width() * image.height()}};
+}
 
 void picture_item::show(const QImage& image) {
   image_ = image.isNull() ? image : with_round_corners(image, rounding_ * image.width());

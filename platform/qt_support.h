@@ -9,11 +9,18 @@
 #include <QQuickItem>
 #include <QString>
 
+#include "platform/core/picture.h"
+
 namespace platform {
 
 inline QString to_qt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+/// The picture's own memory, for Qt to read or to paint on.
+QImage as_image(const picture& pixels);
+QImage as_image(picture& pixels);
+picture to_picture(const QImage& image);
 
 /// Makes every compiled-in resource readable by Qt as "qrc:/<path>". Call it once.
 void mount_resources();

@@ -205,9 +205,7 @@ void robot::resize(int width, int height) {
 
 picture robot::screenshot() {
   QCoreApplication::processEvents();
-  const QImage image = parts_->view.grabWindow().convertedTo(QImage::Format_ARGB32_Premultiplied);
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.constBits());
-  return {image.width(), image.height(), {pixels, pixels + image.width() * image.height()}};
+  return to_picture(parts_->view.grabWindow());
 }
 
 void robot::save_screenshot(const std::filesystem::path& png) {

@@ -12,12 +12,12 @@
 #include <QThreadPool>
 
 #include "platform/core/resources.h"
+#include "platform/qt_support.h"
 
 namespace platform {
 
 namespace {
 
-constexpr auto pixel_format = QImage::Format_ARGB32_Premultiplied;
 constexpr auto nowhere = std::string_view::npos;
 
 /// Where the first `mark` at or after `from` ends.
@@ -30,17 +30,6 @@ std::size_t past(std::string_view text, std::string_view mark, std::size_t from)
 /// The text from `from` up to the next `end`.
 std::string_view up_to(std::string_view text, std::size_t from, std::string_view end) {
   return text.substr(from, past(text, end, from) - end.size() - from);
-}
-
-/// The picture's own memory, for Qt to paint on.
-QImage as_image(picture& pixels) {
-  return {reinterpret_cast<uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
-          pixel_format};
-}
-
-QImage as_image(const picture& pixels) {
-  return {reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
-          pixel_format};
 }
 
 /// Qt shares out every fill among the threads of its pool, which for hundreds of thin strands
@@ -160,7 +149,7 @@ void paste(const picture& top, picture& target, int x, int y) {
 }
 
 void save_picture(const picture& pixels, const std::string& path) {
-  if (!as_image(pixels).save(QString::fromStdString(path), "PNG")) {
+  if (!as_image(pixels).save(to_qt(path), "PNG")) {
     throw std::runtime_error("cannot write " + path);
   }
 }

@@ -14,6 +14,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
   }
 }
 
+std::string_view first_character(std::string_view text) {
+  std::size_t length = 1;
+  while (length < text.size() && continues_character(text[length])) ++length;
+  return text.substr(0, length);
+}
+
 std::optional<int> parse_int(std::string_view text) {
   int value = 0;
   const char* last = text.data() + text.size();

@@ -32,6 +32,12 @@ std::string cat(const Parts&... parts) {
 /// Cuts at every `separator`, keeping empty pieces and trimming nothing.
 std::vector<std::string> split(std::string_view text, char separator);
 
+/// Whether a byte of UTF-8 belongs to a character that began before it.
+constexpr bool continues_character(char byte) { return (byte & 0xc0) == 0x80; }
+
+/// The first character of a UTF-8 text, however many bytes it takes.
+std::string_view first_character(std::string_view text);
+
 /// The int that all of `text` spells in decimal, if it does.
 std::optional<int> parse_int(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "history/templates.h"
+#include "platform/core/markup.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
 #include "world/names.h"
@@ -146,13 +147,9 @@ std::vector<std::vector<int>> sample_records(event type, const simulation& w) {
 
 std::string plain_text(const historypieces& pieces, simulation& w) {
   std::string line;
-  bool in_tag = false;
   for (const std::string& piece : pieces) {
     const std::optional<int> id = linked_person(piece);
-    for (const char letter : id ? rename(w, *id) : piece) {
-      if (!in_tag && letter != '<') line += letter;
-      in_tag = letter == '<' || (in_tag && letter != '>');
-    }
+    line += id ? rename(w, *id) : platform::plain_text(platform::to_glyphs(piece));
   }
   return line;
 }

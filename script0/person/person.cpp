@@ -46,6 +46,11 @@ void person::refresh_portrait() const {
   if (onstar_ || par == the_player) home_.refreshpbtface(id);
 }
 
+entry person::reunion() const {
+  return {has(flag::reborn_twin) ? event::past_life_lover_met : event::predestined_lover_met,
+          titled()};
+}
+
 void person::addhistory(const entry& what) {
   home_.saveinfohistory.push_back(history.push_back(id, home_.ints[key::year], what));
 }

@@ -125,6 +125,8 @@ class person {
   bool has(trait t) const { return tags.contains(t); }
   bool has(flag f) const { return flags.contains(f); }
   titled_id titled() const { return {fami_, job, id}; }
+  /// The record of a predestined lover meeting the player for the first time in this life.
+  entry reunion() const;
 
   void addhistory(const entry& what);
 

@@ -60,6 +60,14 @@ bool society::canmarry() const {
   return spouse == nobody || (persons.contains(spouse) && !persons[spouse].live());
 }
 
+bool society::dissolve_marriage(person& captor) {
+  if (ints[key::par] == captor.id) ints.set(key::par, nobody);
+  if (captor.par != the_player) return false;
+  captor.par = nobody;
+  record({event::marriage_dissolved, captor.id}, {own(captor), world});
+  return true;
+}
+
 void society::addens(int id) {
   ens.insert(id);
   for (const int lover : lovers) {

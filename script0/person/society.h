@@ -114,6 +114,8 @@ class society {
   bool canmarry() const;
   /// Makes a person her enemy, and so the enemy of her lovers.
   void addens(int id);
+  /// Ends her marriage with one who held her. Returns whether he counted as her spouse.
+  bool dissolve_marriage(person& captor);
 
   virtual void set_act(int activity) = 0;
   virtual void set_mydo(phase now) = 0;

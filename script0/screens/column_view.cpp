@@ -29,28 +29,7 @@ constexpr activity_button activity_buttons[] = {
     {"actbt3", "actbt3", activity::rest},
 };
 
-/// Where the card of the sword soul or of the pet finds its values.
-struct spirit_values {
-  int_key age, days;
-  float_key pool, speed;
-  flag_key has_yang;
-  float pool_max;
-  int yang;
-};
-
-spirit_values values_of(int id) {
-  if (id == activity::sword_soul) {
-    return {key::swordage,   key::sword_day,     key::sword_exp1, key::swordexpspeed,
-            key::sword_yang, dns::sword_exp1max, dns::sword_yang};
-  }
-  return {key::petage,   key::pet_day,     key::pet_exp1, key::petexpspeed,
-          key::pet_yang, dns::pet_exp1max, dns::pet_yang};
-}
-
 bool is_person(int id) { return id >= 0; }
-
-/// The two are drawn as young adults.
-constexpr int spirit_age = 20;
 
 }  // namespace
 
@@ -77,8 +56,10 @@ void column_view::showcrect() {
 void column_view::showcrect0() const {
   refreshnowact();
   for (const int id : c_.w.column.cards()) {
-    platform::swallow("a companion card",
-                      [&] { is_person(id) ? refreshpbt(id) : refresh_spirit(id); });
+    platform::swallow("a companion card", [&] {
+      if (is_person(id)) return refreshpbt(id);
+      refresh_spirit(id);
+    });
   }
   refresh_buttons();
   for (const char* name : {"actbt1", "actbt2"}) content_.find(name).set_interactable(true);
@@ -125,7 +106,8 @@ void column_view::refreshnowact() const {
   } else if (act == activity::rest) {
     fill_bar(content_.find("actbt3/bar/Image"), c_.w.player.atk(), c_.w.column.rest_threshold());
   } else if (const node chosen = card(act)) {
-    is_person(act) ? refresh_person_act(chosen, c_.w.persons.peek(act)) : refreshswordpetact(act);
+    if (is_person(act)) return refresh_person_act(chosen, c_.w.persons.peek(act));
+    refreshswordpetact(act);
   }
 }
 
@@ -141,7 +123,10 @@ void column_view::set_doing(const node& card, std::string_view key) const {
 
 void column_view::add_card(int id) const {
   if (card(id)) return;
-  platform::swallow("a companion card", [&] { is_person(id) ? addpbt(id) : addswordpetbt(id); });
+  platform::swallow("a companion card", [&] {
+    if (is_person(id)) return addpbt(id);
+    addswordpetbt(id);
+  });
   if (id == c_.w.act()) refreshact();
 }
 
@@ -178,10 +163,7 @@ void column_view::addpbt(int id) const {
 }
 
 void column_view::refreshpbtface(int id) const {
-  const node shown = card(id);
-  if (!shown) return;
-  const person& p = c_.w.persons.peek(id);
-  c_.faces.addface(c_.w.personsface[id], p.age, shown.find("face/Image"), p.fami(), p.level_l());
+  if (const node shown = card(id)) c_.show_face(id, shown.find("face/Image"));
 }
 
 void column_view::refresh_divorce_button(int id) const {
@@ -192,7 +174,7 @@ void column_view::refreshpbt(int id) const {
   const node shown = card(id);
   if (!shown) return;
   const person& p = c_.w.persons.peek(id);
-  const bool grown_man = c_.w.ismale(id) && p.adult();
+  const bool grown_man = c_.w.grown_man(p);
   for (const char* part : {"handcuffs", "text1", "text6"}) shown.find(part).show(grown_man);
   shown.find("yang").show(grown_man && p.yang);
   shown.find("yang/Text").set_text(cat(p.yangmax()));
@@ -202,16 +184,13 @@ void column_view::refreshpbt(int id) const {
   shown.find("text2").set_text(dns::rejob(p.fami(), p.job));
   shown.find("text3").set_text(af("type", p.fami()));
   shown.find("text4").set_text(dns::relevel(p.standing()));
-  shown.find("text6").set_text(
-      cat(af["exp1"], " ", static_cast<int>(p.exp1()), "/", dns::level_exp1max[p.level_l()]));
+  shown.find("text6").set_text(cat(af["exp1"], " ", static_cast<int>(p.exp1()), "/", p.exp1max()));
 }
 
 void column_view::refresh_person_act(const node& card, const person& p) const {
   const node bar = card.find("act/bar/Image");
   switch (c_.w.mydo()) {
-    case phase::drawing:
-      set_doing(card, "act2");
-      return fill_bar(bar, p.exp1(), dns::level_exp1max[p.level_l()]);
+    case phase::drawing: set_doing(card, "act2"); return fill_bar(bar, p.exp1(), p.exp1max());
     case phase::waiting:
       set_doing(card, p.ma == the_player ? "act5" : "act1");
       return fill_bar(bar, p.act1, p.act1day);
@@ -226,14 +205,14 @@ void column_view::refresh_person_act(const node& card, const person& p) const {
 void column_view::addswordpetbt(int id) const {
   const bool sword = id == activity::sword_soul;
   const node made = content_.add("pbt0", cat("p", id));
-  c_.faces.addface(sword ? getswordface(c_.w) : getpetface(c_.w), spirit_age, made.find("face"),
-                   no_sect, 0);
+  c_.faces.addface(sword ? getswordface(c_.w) : getpetface(c_.w), young_adult_age,
+                   made.find("face"), no_sect, 0);
   made.find("name").set_text(sword ? af["sword"] + dns::reswordname1(c_.w.ints)
                                    : dns::repetname(c_.w.ints));
   made.find("text0").set_text("100");
   made.find("text4").set_text(af["level"] + af["petlv"]);
   made.find("heart").set_color(dns::feelcolors[disposition::devoted]);
-  made.find("yang/Text").set_text(cat(values_of(id).yang));
+  made.find("yang/Text").set_text(cat(keys_of_spirit(id).yang));
   refresh_spirit(id);
   set_doing(made, "act2");
   refreshswordpetact(id);
@@ -244,10 +223,10 @@ void column_view::refresh_spirit(int id) const {
   const node shown = card(id);
   if (!shown) return;
   const simulation& w = c_.w;
-  const spirit_values of = values_of(id);
+  const spirit_keys& of = keys_of_spirit(id);
   shown.find("text1").set_text(cat(af["age"], w.ints[of.age]));
   shown.find("text2").set_text(af["s_expspeed"] + platform::two_decimals(w.floats[of.speed]));
-  shown.find("text5").set_text(cat(af["s_day"], w.ints[of.days]));
+  shown.find("text5").set_text(cat(af["s_day"], w.ints[of.days_drawn]));
   shown.find("text6").set_text(cat(af["exp1"], " ", static_cast<int>(w.floats[of.pool])));
   shown.find("yang").show(w.flags[of.has_yang]);
 }
@@ -258,7 +237,7 @@ void column_view::refreshexpspeed() const {
 
 void column_view::refreshswordpetact(int id) const {
   const node shown = card(id);
-  const spirit_values of = values_of(id);
+  const spirit_keys& of = keys_of_spirit(id);
   fill_bar(shown.find("act/bar/Image"), c_.w.floats[of.pool], of.pool_max);
   if (c_.w.mydo() != phase::held) set_doing(shown, c_.w.mydo() == phase::drawing ? "act2" : "act3");
 }

@@ -24,6 +24,9 @@ struct screen_context {
   platform::application& app;
   /// Opens the person panel, as every name in the game does.
   std::function<void(int id)> showinfo;
+
+  /// Asks for the portrait of a person, as of today, to be shown on `image`.
+  void show_face(int id, const node& image) const;
 };
 
 }  // namespace annals

@@ -41,8 +41,6 @@ struct slider_row {
 constexpr slider_row hair_sliders[] = {
     {"face7", key::hhue}, {"face9", key::hsat}, {"face10", key::hval}};
 
-constexpr int months = dns::mday.size() - 1;
-
 }  // namespace
 
 creation_screen::creation_screen(screen_context& context,
@@ -84,7 +82,7 @@ void creation_screen::clearstartface() const { content_.find("face").set_picture
 void creation_screen::wire_birthday() const {
   mydicint& ints = c_.w.ints;
   c_.scene.on_click(content_.find("text2/mbt"), [this, &ints] {
-    ints.set(key::birm, ints[key::birm] % months + 1);
+    ints.set(key::birm, ints[key::birm] % months_in_a_year + 1);
     ints.set(key::bird, std::min(ints[key::bird], dns::mday[ints[key::birm]]));
     refresh_birthday();
   });

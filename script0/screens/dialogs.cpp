@@ -63,7 +63,7 @@ void dialogs::showaskwhitname(const historypieces& text, action yes, action no) 
     });
   }
 
-  const bool counts_down = settings_[setting::autoselect] == 0;
+  const bool counts_down = setting::counts_down(settings_);
   named_.find("Image/nobt/timetext").show(counts_down);
   ++opening_;
   if (counts_down) tasks_.start(autoselect(opening_, std::move(no)));
@@ -73,7 +73,7 @@ void dialogs::showaskwhitname(const historypieces& text, action yes, action no) 
 void dialogs::send_question_behind() const { named_.play("behind"); }
 
 platform::task dialogs::autoselect(int opening, action no) {
-  for (int left = dns::autoselecttime; left > 0 && settings_[setting::autoselect] == 0; --left) {
+  for (int left = dns::autoselecttime; left > 0 && setting::counts_down(settings_); --left) {
     named_.find("Image/nobt/timetext").set_text(platform::cat("(", left, "s)"));
     co_await platform::seconds(1);
     if (opening != opening_) co_return;

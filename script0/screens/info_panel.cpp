@@ -1,6 +1,5 @@
 #include "screens/info_panel.h"
 
-#include "screens/face_camera.h"
 #include "startup/online/online_services.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
@@ -69,8 +68,7 @@ std::string relinggen(const person& p) {
     return names;
   };
   const std::string common = elements(0, roots::elements);
-  constexpr int rare_heavenly_grade = 0, rare_grade = 2;
-  if (common.empty() && (p.linggen() == rare_heavenly_grade || p.linggen() == rare_grade)) {
+  if (common.empty() && roots::is_special(p.linggen())) {
     return af["linggent"] + elements(roots::elements, p.lgs.size()) + af("linggent", p.linggen());
   }
   return common + af("linggen", p.linggen());
@@ -140,7 +138,7 @@ void info_panel::showinfo(int num, opened_from type) {
   const person& p = subject();
   c_.scene.root.find("rrect/logbt").set_interactable(false);
   card_.find("face").set_picture({});
-  c_.faces.addface(c_.w.personsface[num], p.age, card_.find("face"), p.fami(), p.level_l());
+  c_.show_face(num, card_.find("face"));
 
   card_.find("historybt").show(p.d());
   for (const char* dealing : {"giftbt", "visitbt", "attackbt"}) {
@@ -154,9 +152,10 @@ void info_panel::showinfo(int num, opened_from type) {
   refreshinfostar();
   show_relatives();
   show_traits();
-  const bool grown_man = c_.w.ismale(num) && p.adult();
-  for (const char* part : {"handcuffs", "text12", "text8", "text11"})
+  const bool grown_man = c_.w.grown_man(p);
+  for (const char* part : {"handcuffs", "text12", "text8", "text11"}) {
     card_.find(part).show(grown_man);
+  }
   card_.find("yang").show(grown_man && p.yang);
 
   history_.close();
@@ -257,7 +256,7 @@ void info_panel::stock_changed(gift item) { gifts_.refresh(item); }
 // ---- Gifts, and the way back ----
 
 void info_panel::showinfogift() const {
-  if (!subject().live() || subject().leave()) return c_.dialog.showtip(af["cantgift"]);
+  if (!subject().present()) return c_.dialog.showtip(af["cantgift"]);
   panel_.find("gift").show();
 }
 
@@ -269,7 +268,8 @@ void info_panel::give(gift item) const {
 
 void info_panel::go_back() {
   if (const node gift_list = panel_.find("gift"); gift_list.shown()) return gift_list.hide();
-  history_.shown() ? history_.close() : close();
+  if (history_.shown()) return history_.close();
+  close();
 }
 
 void info_panel::close() {

@@ -50,7 +50,8 @@ void item_screen::wire_use(const node& button, gift item) const {
   button.show(is_gem || heals || (is_pill && item.index == pill::for_realm(c_.w.player.level_l())));
   c_.scene.set_button(button, af["use"], [=, &items = c_.w.items] {
     if (is_gem) return items.usegs(item.index);
-    heals ? items.heals() : items.usedans();
+    if (heals) return items.heals();
+    items.usedans();
   });
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "screens/line_layout.h"
+#include "history/line_layout.h"
 #include "screens/stage.h"
 #include "tables/pieces.h"
 #include "tables/records.h"

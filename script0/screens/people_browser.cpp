@@ -34,9 +34,9 @@ person_card add_card(screen_context& c, const node& list, int id) {
   c.scene.set_button(card, rename(c.w, id), [&c, id] { c.showinfo(id); });
   card.find("text0").set_text(standing_alone(af("job", p.fami(), "_", p.job)) + "\n" +
                               dns::relevel(p.standing()));
-  card.find("Image").set_color(p.live() && !p.leave() ? dns::colorw : dns::colorg);
+  card.find("Image").set_color(p.present() ? dns::colorw : dns::colorg);
   card.find("heart").set_color(dns::feelcolors[p.ftype()]);
-  card.find("yang").show(p.yang && c.w.ismale(id) && p.adult());
+  card.find("yang").show(p.yang && c.w.grown_man(p));
   return {id, card.find("Image")};
 }
 
@@ -48,8 +48,7 @@ void tend_portraits(screen_context& c, std::span<person_card> cards) {
     if (!portrait.shown()) {
       if (std::exchange(drawn, false)) portrait.set_picture({});
     } else if (!drawn && !asked) {
-      const person& p = c.w.persons.peek(id);
-      c.faces.addface(c.w.personsface[id], p.age, portrait, p.fami(), p.level_l());
+      c.show_face(id, portrait);
       drawn = asked = true;
     }
   }

@@ -13,10 +13,7 @@ namespace {
 using dns::af;
 using platform::cat;
 
-constexpr skill skills[] = {skill::drawing, skill::power, skill::travel};
 constexpr int certain = 100;
-/// She is always drawn as a young woman.
-constexpr int portrait_age = 20;
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void player_panel::bind_upgrades() const {
     offer(af["useyang_lvups"], "useyang_lvup");
   });
   c_.scene.on_click(content_.find("text3/bt"), [this] { offer(af["useyang_age"], "useyang_age"); });
-  for (const skill n : skills) {
+  for (const skill n : all_skills) {
     c_.dialog.bind_tip(content_.find(cat("bt", n)), cat("help_skill", n));
     c_.scene.on_click(content_.find(cat("bt", n, "/bt")), [this, n] {
       offer(af["useyang_skill"] + af("skillc", n), cat("useyang_skill", n));
@@ -73,7 +70,7 @@ void player_panel::write(std::string_view path, const std::string& text) const {
 }
 
 void player_panel::refreshlrectface() const {
-  c_.faces.addface(player_face(c_.w), portrait_age, content_.find("face/Image"), sect::wanderers,
+  c_.faces.addface(player_face(c_.w), young_adult_age, content_.find("face/Image"), sect::wanderers,
                    c_.w.player.level_l());
 }
 
@@ -113,7 +110,7 @@ void player_panel::refreshage() const {
 }
 
 void player_panel::refreshskills() const {
-  for (const skill n : skills) {
+  for (const skill n : all_skills) {
     write(cat("bt", n, "/Text"), cat(af("skillc", n), " lv", c_.w.player.skill_level(n)));
   }
 }

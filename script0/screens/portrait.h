@@ -11,10 +11,13 @@
 
 namespace annals {
 
+/// The age at which the player, the sword soul and the pet are always drawn.
+inline constexpr int young_adult_age = 20;
+
 /// All that decides how somebody is drawn. The defaults are those of the player as she is created.
 struct sitter {
   facerecord face;
-  int age = 20;
+  int age = young_adult_age;
   sect fami = sect::wanderers;
   int level = 0;
 };

@@ -24,7 +24,10 @@ std::string in_wan(double tens_of_thousands) { return two_decimals(tens_of_thous
 template <class Value, class Format>
 task follow_value(node label, const keymap<Value>& map, map_key<Value> id, Format format) {
   for (std::optional<Value> last; label;) {
-    if (const Value now = map[id]; last != now) label.set_text(format(*(last = now)));
+    if (const Value now = map[id]; last != now) {
+      last = now;
+      label.set_text(format(now));
+    }
     co_await platform::frame();
   }
 }

@@ -14,9 +14,8 @@ constexpr int longest_name = 4;
 /// As much of a UTF-8 text as fits into so many UTF-16 units, in whole characters.
 std::string_view cut_to_units(std::string_view text, int units) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    const bool continues_character = (byte & 0xC0) == 0x80, needs_pair = byte >= 0xF0;
-    if (!continues_character) units -= needs_pair ? 2 : 1;
+    const bool needs_pair = static_cast<unsigned char>(text[at]) >= 0xf0;
+    if (!platform::continues_character(text[at])) units -= needs_pair ? 2 : 1;
     if (units < 0) return text.substr(0, at);
   }
   return text;
@@ -25,9 +24,15 @@ std::string_view cut_to_units(std::string_view text, int units) {
 }  // namespace
 
 lifecycle::lifecycle(simulation& w, identity& player, machine host)
-    : player_(player), app_(host.app), set_(w, host.folder, player), c_{w,          set_,
-                                                                        host.tasks, host.clock,
-                                                                        &no_view_,  &no_server_} {}
+    : player_(player),
+      app_(host.app),
+      set_(w, host.folder, player),
+      c_{.w = w,
+         .saves = set_,
+         .tasks = host.tasks,
+         .clock = host.clock,
+         .view = &no_view_,
+         .server = &no_server_} {}
 
 void lifecycle::start() {
   dns::init(c_.w.sf[setting::lan]);

@@ -86,6 +86,11 @@ inline const int_key music{"music"}, se{"se"}, autoselect{"autoselect"}, fulls{"
     histype{"histype"};
 inline const int_key display{"display"}, gamespeed{"gamespeed"}, savetime{"savetime"}, lan{"lan"},
     bk{"bk"};
+
+/// Whether a question answers itself after a while.
+inline bool counts_down(const mydicint& sf) { return sf[autoselect] == 0; }
+/// Whether the feed leaves out what concerns only other people.
+inline bool filters_feed(const mydicint& sf) { return sf[histype] == 1; }
 }  // namespace setting
 
 }  // namespace annals

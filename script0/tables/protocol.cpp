@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "platform/core/json.h"
+#include "platform/core/text.h"
 
 namespace annals::protocol {
 namespace {
@@ -46,7 +47,7 @@ std::string fit_for_report(std::string text) {
   }
   if (text.size() > longest_report) {
     std::size_t cut = longest_report;
-    while (cut > longest_report - 3 && (text[cut] & 0xC0) == 0x80) --cut;  // Within a character.
+    while (cut > longest_report - 3 && platform::continues_character(text[cut])) --cut;
     text.resize(cut);
   }
   return text;

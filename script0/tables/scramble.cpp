@@ -1,7 +1,5 @@
 #include "tables/scramble.h"
 
-#include <stdexcept>
-
 #include "platform/core/crypto.h"
 
 namespace annals::dns {

@@ -18,7 +18,7 @@ void world_chronicle::addhistory(const entry& what) {
   const historyrecord record = historylistall.push_back(world_owner, w_.ints[key::year], what);
   savehistory.push_back(record);
 
-  if (w_.sf[setting::histype] == 1 && dns::npclog(what.type())) return;
+  if (setting::filters_feed(w_.sf) && dns::npclog(what.type())) return;
   if (!w_.days.onskip) return w_.screen().addhistoryg(record);
 
   temphis_.push_back(historylistall.size() - 1);

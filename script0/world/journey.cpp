@@ -42,9 +42,7 @@ bool predestined_lover(simulation& w) {
     return false;
   }
   p->set_d(true);
-  const event met =
-      p->has(flag::reborn_twin) ? event::past_life_lover_met : event::predestined_lover_met;
-  w.record({met, p->titled()}, {world, own(*p)});
+  w.record(p->reunion(), {world, own(*p)});
   return true;
 }
 

@@ -49,11 +49,7 @@ void fight_free(simulation& w, person& captor) {
   captor.set_atk(1);
   w.record({event::fought_free, captor.titled()}, {world, own(captor)});
 
-  if (w.ints[key::par] == captor.id) w.ints.set(key::par, nobody);
-  if (captor.par != the_player) return;
-  captor.par = nobody;
-  w.record({event::marriage_dissolved, captor.id}, {own(captor), world});
-  w.refreshpbtlove(captor.id);
+  if (w.dissolve_marriage(captor)) w.refreshpbtlove(captor.id);
 }
 
 void day_in_seclusion(simulation& w, person& captor) {

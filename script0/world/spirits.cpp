@@ -14,17 +14,6 @@ namespace {
 constexpr int milestone_days = 10000;
 constexpr float once_a_decade = 0.0002739726f, once_a_century = 0.00002739726f;
 
-/// The sword soul and the pet live by the same rules, under different keys.
-struct spirit_keys {
-  int card;  ///< Also the activity of drawing from it.
-  int_key namel, namef, age, days_to_birthday, days_drawn;
-  float_key pool, speed;
-  flag_key has_yang, milestone_passed;
-  float refill, pool_max;
-  int yang;
-  entry yang_record;
-};
-
 const spirit_keys sword_soul{.card = activity::sword_soul,
                              .namel = key::swordnamel,
                              .namef = key::swordnamef,
@@ -167,6 +156,8 @@ void draw_from(simulation& w, const spirit_keys& s, event milestone) {
 }
 
 }  // namespace
+
+const spirit_keys& keys_of_spirit(int card) { return card == sword_soul.card ? sword_soul : pet; }
 
 void getsword(simulation& w) {
   w.flags.set(key::sword, true);

@@ -1,8 +1,25 @@
 #pragma once
 
+#include "tables/keys.h"
+#include "tables/records.h"
+
 namespace annals {
 
 class simulation;
+
+/// The sword soul and the pet live by the same rules, under different keys.
+struct spirit_keys {
+  int card;  ///< Also the activity of drawing from it.
+  int_key namel, namef, age, days_to_birthday, days_drawn;
+  float_key pool, speed;
+  flag_key has_yang, milestone_passed;
+  float refill, pool_max;
+  int yang;
+  entry yang_record;
+};
+
+/// Those of `activity::sword_soul` or of `activity::pet`.
+const spirit_keys& keys_of_spirit(int card);
 
 void getsword(simulation& w);
 void getegg(simulation& w);

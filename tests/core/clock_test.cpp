@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/fake_clock.h"
+#include "platform/core/fake_clock.h"
 
 namespace platform {
 namespace {

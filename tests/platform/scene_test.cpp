@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/log.h"
-#include "platform/markup.h"
+#include "platform/core/markup.h"
 #include "platform/robot.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "startup/lifecycle.h"
 
-#include "support/fake_clock.h"
+#include "platform/core/fake_clock.h"
 #include "support/saved_world.h"
 
 namespace annals {

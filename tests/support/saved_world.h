@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/log.h"
+#include "platform/core/memory_files.h"
 #include "startup/saves/checksum.h"
 #include "startup/saves/save_set.h"
-#include "support/memory_files.h"
 #include "tables/texts.h"
 #include "world/genesis.h"
 #include "world/simulation.h"

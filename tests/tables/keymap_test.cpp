@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tables/keys.h"
-#include "tables/lists.h"
 
 namespace annals {
 namespace {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "autoplay/measure.h"
+#include "platform/core/clock.h"
 #include "startup/loader.h"
 
 namespace annals {

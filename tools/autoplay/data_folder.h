@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/core/clock.h"
 #include "startup/saves/save_set.h"
 
 namespace annals {

@@ -142,7 +142,7 @@ class campaign {
   std::filesystem::path saves_;
   platform::random_source whim_;
   poor_line line_;
-  platform::moment time_ = pretend_clock().time;
+  platform::moment time_ = platform::fake_clock().time;
   std::set<std::string> clipped_;
   int looks_[2][2] = {};  ///< By language and layout.
 };

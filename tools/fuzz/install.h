@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/memory_files.h"
 #include "platform/core/random.h"
 #include "startup/saves/save_set.h"
-#include "support/memory_files.h"
 #include "world/simulation.h"
 
 namespace annals::fuzz {

@@ -1,15 +1,14 @@
 // Any record gives a whole line or none, and any line can be laid out.
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "history/history.h"
+#include "history/line_layout.h"
 #include "history/samples.h"
 #include "history/templates.h"
 #include "install.h"
-#include "platform/markup.h"
-#include "screens/line_layout.h"
+#include "platform/core/markup.h"
 #include "tables/lists.h"
 #include "tables/texts.h"
 #include "target.h"

@@ -6,7 +6,6 @@
 
 #include "platform/core/log.h"
 #include "platform/core/options.h"
-#include "platform/core/text.h"
 #include "tables/texts.h"
 #include "target.h"
 

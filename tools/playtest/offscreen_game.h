@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/fake_clock.h"
 #include "platform/network.h"
 #include "platform/robot.h"
 #include "root.h"
@@ -12,9 +13,9 @@
 namespace annals {
 
 /// A system that takes notes instead of quitting or opening a browser.
-class pretend_system final : public platform::application {
+class fake_system final : public platform::application {
  public:
-  pretend_system(platform::window& window, platform::device kind) : window_(window), kind_(kind) {}
+  fake_system(platform::window& window, platform::device kind) : window_(window), kind_(kind) {}
 
   platform::device kind() const override { return kind_; }
   void quit(int code) override { exit_code = code; }
@@ -33,14 +34,6 @@ class pretend_system final : public platform::application {
 
   platform::window& window_;
   platform::device kind_;
-};
-
-/// A wall clock that moves only when it is set.
-struct pretend_clock final : platform::wall_clock {
-  platform::moment now() const override { return time; }
-  std::chrono::minutes utc_offset() const override { return {}; }
-
-  platform::moment time = std::chrono::sys_days(std::chrono::year(2000) / 1 / 1);
 };
 
 struct game_setup {
@@ -73,8 +66,8 @@ class offscreen_game {
 
   platform::window window{"Jade Annals", platform::display::offscreen};
   platform::robot robot{window};
-  pretend_system system;
-  pretend_clock clock;
+  fake_system system;
+  platform::fake_clock clock;
 
  private:
   platform::disk_files folder_;

@@ -11,11 +11,7 @@ namespace {
   s.refreshstarperson(p.id);
   s.set_mydo(phase::waiting);
   captor.shift_lust(-10);
-  if (s.ints[key::par] == captor.id) s.ints.set(key::par, nobody);
-  if (captor.par == the_player) {
-    captor.par = nobody;
-    s.record({event::marriage_dissolved, captor.id}, {own(captor), world});
-  }
+  s.dissolve_marriage(captor);
   s.refreshpbtlove(captor.id);
 }
 

@@ -6,9 +6,7 @@ namespace {
 bool predestined_lover_appears(person& p, society& s) {
   if (!p.has(flag::predestined) || !s.chance(3e-4f)) return false;
   p.set_d(true);
-  const bool changed = p.has(flag::reborn_twin);
-  s.record({changed ? event::past_life_lover_met : event::predestined_lover_met, p.titled()},
-           {own(p), world});
+  s.record(p.reunion(), {own(p), world});
   return true;
 }
 

@@ -1,7 +1,5 @@
 #include "world/companion/moment.h"
 
-#include <algorithm>
-
 #include "world/companion_events.h"
 
 namespace annals::companion {

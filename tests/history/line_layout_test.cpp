@@ -1,4 +1,4 @@
-#include "screens/line_layout.h"
+#include "history/line_layout.h"
 
 #include <gmock/gmock.h>
 

@@ -1,13 +1,16 @@
-#include "screens/line_layout.h"
+#include "history/line_layout.h"
 
 #include <algorithm>
 #include <cctype>
 #include <ranges>
 
-#include "platform/markup.h"
+#include "platform/core/markup.h"
 
 namespace annals {
 namespace {
+
+using platform::glyph;
+using platform::glyphs;
 
 constexpr float margin = 8;
 constexpr float right_margin = 16;
@@ -15,58 +18,6 @@ constexpr float right_margin = 16;
 constexpr float least_room = 32;
 constexpr float name_padding = 6;
 constexpr int most_rows_of_a_span = 100;
-
-/// One character, and the colour tag that it stands under.
-struct glyph {
-  std::string_view bytes;
-  std::string_view color;
-};
-using glyphs = std::span<const glyph>;
-
-std::string_view first_character(std::string_view text) {
-  std::size_t length = 1;
-  while (length < text.size() && (text[length] & 0xc0) == 0x80) ++length;
-  return text.substr(0, length);
-}
-
-std::vector<glyph> to_glyphs(std::string_view text) {
-  std::vector<glyph> all;
-  std::vector<std::string_view> colors{{}};
-  while (!text.empty()) {
-    std::size_t length = platform::color_tag_length(text);
-    if (length > 0) {
-      colors.push_back(text.substr(0, length));
-    } else if (colors.size() > 1 && text.starts_with(platform::color_end)) {
-      colors.pop_back();
-      length = platform::color_end.size();
-    } else {
-      all.push_back({first_character(text), colors.back()});
-      length = all.back().bytes.size();
-    }
-    text.remove_prefix(length);
-  }
-  return all;
-}
-
-std::string plain_text(glyphs run) {
-  std::string text;
-  for (const glyph& next : run) text += next.bytes;
-  return text;
-}
-
-std::string tagged_text(glyphs run) {
-  std::string text;
-  std::string_view color;
-  for (const glyph& next : run) {
-    if (next.color != color) {
-      if (!color.empty()) text += platform::color_end;
-      text += color = next.color;
-    }
-    text += next.bytes;
-  }
-  if (!color.empty()) text += platform::color_end;
-  return text;
-}
 
 bool is_space(const glyph& one) { return one.bytes == " "; }
 
@@ -168,7 +119,7 @@ class typesetter {
 
 line_layout lay_out(std::span<const line_span> spans, float width, const text_ruler& measure) {
   std::vector<std::vector<glyph>> runs;
-  for (const line_span& span : spans) runs.push_back(to_glyphs(span.text));
+  for (const line_span& span : spans) runs.push_back(platform::to_glyphs(span.text));
 
   typesetter page(width, measure);
   for (std::size_t i = 0; i < spans.size(); ++i) {
