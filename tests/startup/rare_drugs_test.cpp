@@ -29,8 +29,8 @@ TEST(rare_drugs, lets_the_queue_go_on_however_the_request_ends) {
       {{.error = "Connection refused"}, dns::af["helpneterror"], 2, 1},
       {{.body = "<html>"}, dns::af["helpneterror"], 2, 1},
       {{.body = "220"}, dns::af["wrongpw6"], 2, 0},
-      {{.body = "13"}, unreadable_tip, 2, 1},
-      {{.body = R"({"c1":0})"}, unreadable_tip, 2, 1},
+      {{.body = "13"}, dns::af["helpbadreply"], 2, 1},
+      {{.body = R"({"c1":0})"}, dns::af["helpbadreply"], 2, 1},
       {{.body = R"({"c0":0,"c1":1})"}, dns::af["helpuseitemverror"], 1, 0},
   };
   for (const auto& [outcome, tip, drugs_left, reports] : cases) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "support/scripted_peer.h"
 
 namespace annals {
@@ -59,16 +61,19 @@ TEST(transport, refuses_a_malformed_host) {
 }
 
 TEST(transport, shows_and_reports_each_kind_of_failure) {
+  const auto af = [](const char* key) { return dns::af[key]; };
   const struct {
     platform::http_reply outcome;
     std::string suffix, report;
   } cases[] = {
-      {{.error = "Request timeout"}, ".错误代码2_Request timeout", ""},
-      {{.error = "HTTP status 500"}, ".错误代码2_HTTP status 500", "https://.*HTTP status 500"},
-      {{.error = "SSL failed"}, ".错误代码2_SSL failed", "https://.*SSL failed"},
-      {{.body = ""}, ".错误代码4", "post1_"},
-      {{.body = R"({"fish":5,"html":1})"}, ".错误代码4", "post1_.*html.*"},
-      {{.body = "<html>timeout"}, ".错误代码4", ""},
+      {{.error = "Request timeout"}, af("helpneterror2") + "Request timeout", ""},
+      {{.error = "HTTP status 500"},
+       af("helpneterror2") + "HTTP status 500",
+       "https://.*HTTP status 500"},
+      {{.error = "SSL failed"}, af("helpneterror2") + "SSL failed", "https://.*SSL failed"},
+      {{.body = ""}, af("helpneterror4"), "post1_"},
+      {{.body = R"({"fish":5,"html":1})"}, af("helpneterror4"), "post1_.*html.*"},
+      {{.body = "<html>timeout"}, af("helpneterror4"), ""},
   };
   for (const auto& [outcome, suffix, report] : cases) {
     SCOPED_TRACE(outcome.body + outcome.error);
@@ -84,6 +89,39 @@ TEST(transport, shows_and_reports_each_kind_of_failure) {
     EXPECT_THAT(g.peer.open, IsEmpty());
     EXPECT_EQ(g.online.purse.fishes, 0);
   }
+}
+
+TEST(transport, words_its_tips_in_the_language_of_the_game_and_its_reports_as_ever) {
+  const auto tips_and_reports = [](int language) {
+    scripted_game g;
+    dns::init(language);
+    std::vector<std::string> reports;
+    for (const platform::http_reply& outcome : {platform::http_reply{.error = "Connection refused"},
+                                                {.body = "<html>"},
+                                                {.body = "13"}}) {
+      g.online.purse.getv();
+      g.complete(outcome);
+      // Without the number that keeps caches away, which differs from run to run.
+      reports.push_back(std::regex_replace(g.peer.open.at(0)["data"], std::regex("v=[.0-9]*"), ""));
+      g.reply("13");
+    }
+    return std::pair{g.view.tips, reports};
+  };
+  const auto [english, english_reports] = tips_and_reports(dns::english);
+  const auto [chinese, chinese_reports] = tips_and_reports(dns::chinese);
+  dns::init(dns::english);
+
+  EXPECT_THAT(english,
+              ElementsAre(dns::af["helpneterror"] + ". Error 2: Connection refused",
+                          dns::af["helpneterror"] + ". Error 4.", dns::af["helpbadreply"]));
+  for (const std::string& tip : english) {
+    EXPECT_TRUE(std::ranges::all_of(tip, [](unsigned char byte) { return byte < 0x80; })) << tip;
+  }
+  EXPECT_THAT(chinese, ElementsAre("没能连上服务器，请稍后再试.错误代码2_Connection refused",
+                                   "没能连上服务器，请稍后再试.错误代码4",
+                                   "连接服务器出错，请联系设置页面的客服邮箱"));
+  EXPECT_EQ(english_reports, chinese_reports);
+  EXPECT_THAT(english_reports[1], StartsWith("post1_<html>"));
 }
 
 TEST(transport, says_less_about_a_silent_request) {

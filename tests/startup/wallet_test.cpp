@@ -34,7 +34,7 @@ TEST(wallet, survives_hostile_replies) {
     g.online.getv1();
     g.reply(hostile);
     EXPECT_EQ(g.online.purse.fishes, 4);
-    EXPECT_THAT(g.view.tips, ElementsAre(unreadable_tip));
+    EXPECT_THAT(g.view.tips, ElementsAre(dns::af["helpbadreply"]));
     EXPECT_THAT(g.peer.open.at(0)["data"], StartsWith(hostile.substr(0, 100)));
   }
 }

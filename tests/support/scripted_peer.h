@@ -58,8 +58,6 @@ struct scripted_game : with_peer, online_game {
   }
 };
 
-inline const std::string unreadable_tip = "连接服务器出错，请联系设置页面的客服邮箱";
-
 using ::testing::HasSubstr;
 using ::testing::SizeIs;
 using ::testing::StartsWith;

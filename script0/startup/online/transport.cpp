@@ -170,7 +170,7 @@ void transport::failed(const request& call, const std::string& err) {
 
   // Giving up comes first, so that the report is not sent under a login that has just failed.
   if (!switches) {
-    give_up(call, dns::af["helpneterror"] + (call.nowait ? "" : ".错误代码2_" + err));
+    give_up(call, dns::af["helpneterror"] + (call.nowait ? "" : dns::af["helpneterror2"] + err));
   }
   if (!mentions(err, "timeout")) report(call, call.url + err);
   if (switches) o_.tasks.start(send(call));
@@ -183,7 +183,7 @@ void transport::getpost1(const request& call, const std::string& reply) {
     if (still_in_force && !call.borrowed_login) o_.login.login_lost();
     give_up(call, "");
   } else if (reply.empty() || mentions(reply, "html")) {
-    give_up(call, call.nowait ? "" : dns::af["helpneterror"] + ".错误代码4");
+    give_up(call, call.nowait ? "" : dns::af["helpneterror"] + dns::af["helpneterror4"]);
     if (!mentions(reply, "timeout")) report(call, "post1_" + reply);
   } else {
     o_.actions.run({call.func, reply});

@@ -58,7 +58,7 @@ void wallet::getv0(const std::string& reply) try {
 
 void wallet::unreadable(const std::string& reply, const std::exception& fault) {
   platform::note_swallowed("reading the server's answer", fault);
-  o_.screen().showtip("连接服务器出错，请联系设置页面的客服邮箱");
+  o_.screen().showtip(dns::af["helpbadreply"]);
   const std::string report = cat(reply, "_", fault.what(), "__", platform::describe(fault));
   o_.tasks.start(o_.link.getpost(protocol::geterr, "", "", report));
 }
