@@ -35,6 +35,18 @@ bool is_wordlike(const glyph& one) {
 
 glyphs first_word(glyphs run) { return {run.begin(), std::ranges::find_if_not(run, is_wordlike)}; }
 
+/// What may not begin a row, in either language. It hangs at the end of the row before.
+bool is_closing(const glyph& one) {
+  constexpr std::string_view closing[] = {"，", "。", "、", "；", "：", "？", "！",
+                                          "）", "》", "」", "』", "”",  "’",  ",",
+                                          ".",  ";",  ":",  "?",  "!",  ")"};
+  return std::ranges::find(closing, one.bytes) != std::end(closing);
+}
+
+glyphs leading_closers(glyphs run) {
+  return {run.begin(), std::ranges::find_if_not(run, is_closing)};
+}
+
 class typesetter {
  public:
   typesetter(float width, const text_ruler& ruler) : limit_(width - right_margin), ruler_(ruler) {}
@@ -47,29 +59,38 @@ class typesetter {
       start_row();
     }
     for (int rows = 0; !name.empty() && rows < most_rows_of_a_span; ++rows) {
+      take_due_row();
       const glyphs shown = name.first(std::max<std::size_t>(1, fitting(name, room())));
       name = name.subspan(shown.size());
       const float width = measure(shown);
       layout_.boxes.push_back({plain_text(shown), person, x_, y_, width + name_padding});
       x_ += width;
-      if (!name.empty() || (room() < least_room && clinging.empty())) start_row();
+      row_due_ = !name.empty() || (room() < least_room && clinging.empty());
     }
     after_latin_name_ = latin;
   }
 
   void add_text(glyphs text) {
-    for (int rows = 0; rows < most_rows_of_a_span; ++rows) {
+    if (const glyphs hanging = leading_closers(text); row_due_ && !hanging.empty()) {
+      const float width = measure(hanging);
+      layout_.boxes.push_back({tagged_text(hanging), {}, x_, y_, std::max(room(), width)});
+      x_ += width;
+      text = text.subspan(hanging.size());
+    }
+    for (int rows = 0; rows < most_rows_of_a_span && !text.empty(); ++rows) {
+      take_due_row();
       while (x_ == margin && !text.empty() && is_space(text.front())) {
         text = text.subspan(1);
       }
       if (text.empty()) break;
       const std::size_t fit = fitting(text, room() - least_room);
       const bool full = fit < text.size();
-      const glyphs shown = full ? text.first(mended_cut(text, fit + 1)) : text;
+      const glyphs shown = full ? text.first(hung_cut(text, mended_cut(text, fit + 1))) : text;
       text = text.subspan(shown.size());
-      layout_.boxes.push_back({tagged_text(shown), {}, x_, y_, room()});
-      x_ += measure(shown);
-      if (full) start_row();
+      const float width = measure(shown);
+      layout_.boxes.push_back({tagged_text(shown), {}, x_, y_, std::max(room(), width)});
+      x_ += width;
+      row_due_ = full;
       after_latin_name_ = false;
     }
   }
@@ -87,6 +108,17 @@ class typesetter {
   void start_row() {
     if (x_ > margin) y_ += line_layout::row_height;
     x_ = margin;
+    row_due_ = false;
+  }
+
+  /// A full row ends only once it is known that what comes next may begin a row.
+  void take_due_row() {
+    if (row_due_) start_row();
+  }
+
+  /// Moves a cut past the closing punctuation that would begin the next row.
+  static std::size_t hung_cut(glyphs text, std::size_t cut) {
+    return cut + leading_closers(text.subspan(cut)).size();
   }
 
   /// How many glyphs from the front are together no wider than `space`.
@@ -112,6 +144,7 @@ class typesetter {
   float x_ = margin;
   float y_ = margin;
   bool after_latin_name_ = false;
+  bool row_due_ = false;
   line_layout layout_;
 };
 

@@ -38,8 +38,9 @@ struct line_layout {
 using text_ruler = std::function<float(std::string_view plain)>;
 
 /// Lays spans out left to right and row by row. Chinese may be cut after any character; a Latin
-/// word or name stays whole, with its closing punctuation, unless it is wider than a row. A colour
-/// that a row's end cuts goes on in the next row.
+/// word or name stays whole, with its closing punctuation, unless it is wider than a row. Closing
+/// punctuation never begins a row: it hangs at the end of the row before, which may run a little
+/// over. A colour that a row's end cuts goes on in the next row.
 line_layout lay_out(std::span<const line_span> spans, float width, const text_ruler& measure);
 
 }  // namespace annals

@@ -44,6 +44,29 @@ TEST(line_layout, ends_a_chinese_row_after_the_character_that_fills_it) {
   EXPECT_THAT(rows({{"一二三四五12345年"}}), ElementsAre("一二三四五12", "345年"));
 }
 
+TEST(line_layout, hangs_closing_punctuation_at_the_end_of_a_row_that_it_would_begin) {
+  const struct {
+    std::vector<line_span> spans;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {{{"一二三四五六，七八"}}, {"一二三四五六，", "七八"}},
+      {{{"一二三四五六。」七"}}, {"一二三四五六。」", "七"}},
+      {{{"一二三四五六”七"}}, {"一二三四五六”", "七"}},
+      {{{"一二三四五六！）七"}}, {"一二三四五六！）", "七"}},
+      {{{"一二三四五六,七"}}, {"一二三四五六,", "七"}},
+      {{{"一二三四"}, {"李青", 1}, {"，来了"}}, {"一二三四[李青]，", "来了"}},
+      {{{"一二三四"}, {"李青", 1}, {"：、来"}}, {"一二三四[李青]：、", "来"}},
+      {{{"一二三四五六"}, {"；七"}}, {"一二三四五六；", "七"}},
+      {{{"abcdefghijklmnopq"}, {", and on"}}, {"abcdefghijklmnopq,", "and on"}},
+  };
+  for (const auto& [spans, expected] : cases) {
+    EXPECT_THAT(rows(spans), testing::ElementsAreArray(expected)) << spans.front().text;
+  }
+  const line_layout hung = lay({{"一二三四五六，七八"}});
+  EXPECT_EQ(hung.boxes.at(0).width, 210) << "wide enough for all that it shows";
+  EXPECT_EQ(hung.height, 104);
+}
+
 TEST(line_layout, carries_a_colour_over_the_end_of_a_row) {
   EXPECT_THAT(
       rows({{"一二三四<color=#FFD1D1FF>五六七</color>八"}}),
