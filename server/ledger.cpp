@@ -1,9 +1,11 @@
 #include "server/ledger.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <sodium.h>
 
+#include "server/plain_text.h"
 #include "tables/dns.h"
 
 namespace annals::server {
@@ -57,18 +59,26 @@ bool verifies(const std::string& verifier, const std::string& pw) {
 
 }  // namespace
 
-ledger::ledger(const std::filesystem::path& folder, int starting_fish)
-    : db_(file_in(folder), schema), starting_fish_(starting_fish) {
+ledger::ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits)
+    : db_(file_in(folder), schema), starting_fish_(starting_fish), limits_(limits) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start the password hashing");
+  char unguessable[32];
+  randombytes_buf(unguessable, sizeof unguessable);
+  stand_in_ = verifier_of(std::string(unguessable, sizeof unguessable));
 }
 
-customer ledger::identify(const postform& form) {
+customer ledger::identify(const postform& form, std::string_view place) {
   if (!form.has_login()) return {form.uuid};
+  if (form.username.empty() || guesses_.barred(place, form.username)) throw wrong_login{};
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });
-  // Hashing is slow on purpose, so it is done outside the transaction.
-  if (!account || !verifies(account.columns[1], form.pw)) throw wrong_login{};
+  // Hashing is slow on purpose, so it is done outside the transaction. An address without an
+  // account costs as much, so that the time of the reply does not tell whether it has one.
+  const bool right = hashing_.run(
+      [&] { return verifies(account ? account.columns[1] : stand_in_, form.pw) && account; });
+  guesses_.count(place, form.username, right);
+  if (!right) throw wrong_login{};
   return {form.uuid, account.number(0)};
 }
 
@@ -89,13 +99,19 @@ ledger::receipt ledger::use(const customer& who, int drug) {
 }
 
 bool ledger::open_account(const postform& form) {
-  const std::string verifier = verifier_of(form.pw);
+  const std::string verifier = hashing_.run([&] { return verifier_of(form.pw); });
   return db_.transaction([&] {
     if (db_.run("SELECT 1 FROM accounts WHERE username = ?", {form.username})) return false;
-    const std::int64_t wallet = wallet_id({form.uuid});
-    db_.run("UPDATE wallets SET uuid = NULL WHERE id = ?", {wallet});
+    std::optional<std::int64_t> wallet = wallet_id({form.uuid});
+    if (wallet) {
+      db_.run("UPDATE wallets SET uuid = NULL WHERE id = ?", {*wallet});
+    } else {
+      wallet =
+          db_.run("INSERT INTO wallets (fish) VALUES (?) RETURNING id", {starting_fish_}).number(0);
+    }
+    db_.run("INSERT INTO wallets (uuid, fish) VALUES (?, 0)", {form.uuid});
     db_.run("INSERT INTO accounts (username, verifier, wallet) VALUES (?, ?, ?)",
-            {form.username, verifier, wallet});
+            {form.username, verifier, *wallet});
     return true;
   });
 }
@@ -104,13 +120,14 @@ void ledger::close_account(std::int64_t account) {
   db_.transaction([&] {
     db_.run("DELETE FROM resets WHERE username = (SELECT username FROM accounts WHERE id = ?)",
             {account});
-    return db_.run("DELETE FROM wallets WHERE id = ?", {wallet_id({.account = account})});
+    return db_.run("DELETE FROM wallets WHERE id = ?", {*wallet_id({.account = account})});
   });
 }
 
 void ledger::note_reset(const std::string& address) {
+  const std::string stored = escaped_controls(address);
   db_.transaction([&] {
-    db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {address});
+    db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {stored});
     return db_.run(
         "DELETE FROM resets WHERE id IN (SELECT id FROM resets ORDER BY id DESC LIMIT -1 OFFSET ?)",
         {most_notes});
@@ -118,7 +135,7 @@ void ledger::note_reset(const std::string& address) {
 }
 
 void ledger::note_report(const postform& form) {
-  const std::string text = protocol::fit_for_report(form.data);
+  const std::string text = escaped_controls(protocol::fit_for_report(form.data));
   db_.transaction([&] {
     db_.run("INSERT INTO reports (uuid, version, plan, text) VALUES (?, ?, ?, ?)",
             {form.uuid, form.version, form.plan, text});
@@ -126,19 +143,21 @@ void ledger::note_report(const postform& form) {
   });
 }
 
-/// An install that is seen for the first time gets a new wallet.
-std::int64_t ledger::wallet_id(const customer& who) {
+/// An install's wallet has no row until it first changes.
+std::optional<std::int64_t> ledger::wallet_id(const customer& who) {
   if (who.account) {
     const auto account = db_.run("SELECT wallet FROM accounts WHERE id = ?", {*who.account});
     if (!account) throw wrong_login{};
     return account.number(0);
   }
-  db_.run("INSERT OR IGNORE INTO wallets (uuid, fish) VALUES (?, ?)", {who.uuid, starting_fish_});
-  return db_.run("SELECT id FROM wallets WHERE uuid = ?", {who.uuid}).number(0);
+  const auto found = db_.run("SELECT id FROM wallets WHERE uuid = ?", {who.uuid});
+  if (!found) return std::nullopt;
+  return found.number(0);
 }
 
-holdings ledger::read(std::int64_t wallet) {
-  const auto found = db_.run("SELECT fish, drug0, drug1 FROM wallets WHERE id = ?", {wallet});
+holdings ledger::read(std::optional<std::int64_t> wallet) {
+  if (!wallet) return {.fish = starting_fish_};
+  const auto found = db_.run("SELECT fish, drug0, drug1 FROM wallets WHERE id = ?", {*wallet});
   const auto count = [&found](int column) { return static_cast<int>(found.number(column)); };
   return {count(0), {count(1), count(2)}};
 }
@@ -146,11 +165,21 @@ holdings ledger::read(std::int64_t wallet) {
 /// Adds `change` to a wallet, unless that would take any of its counts below zero.
 ledger::receipt ledger::exchange(const customer& who, const holdings& change) {
   return db_.transaction([&] {
-    const std::int64_t wallet = wallet_id(who);
+    std::optional<std::int64_t> wallet = wallet_id(who);
+    if (!wallet) {
+      const holdings start = read(wallet);
+      if (std::min({start.fish + change.fish, start.drugs[0] + change.drugs[0],
+                    start.drugs[1] + change.drugs[1]}) < 0) {
+        return receipt{false, start};
+      }
+      wallet = db_.run("INSERT INTO wallets (uuid, fish) VALUES (?, ?) RETURNING id",
+                       {who.uuid, starting_fish_})
+                   .number(0);
+    }
     const database::row changed = db_.run(
         "UPDATE wallets SET fish = fish + ?2, drug0 = drug0 + ?3, drug1 = drug1 + ?4 "
         "WHERE id = ?1 AND min(fish + ?2, drug0 + ?3, drug1 + ?4) >= 0 RETURNING id",
-        {wallet, change.fish, change.drugs[0], change.drugs[1]});
+        {*wallet, change.fish, change.drugs[0], change.drugs[1]});
     return receipt{static_cast<bool>(changed), read(wallet)};
   });
 }

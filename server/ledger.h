@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/database.h"
+#include "server/logins.h"
 #include "server/postform.h"
 #include "tables/protocol.h"
 #include "tables/table.h"
@@ -33,10 +35,11 @@ class ledger {
   static constexpr int most_notes = 1000;
 
   /// Keeps its database in `folder`, which it creates when it is missing.
-  ledger(const std::filesystem::path& folder, int starting_fish);
+  ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits = {});
 
-  /// Checks the form's login, if it has one. Throws `wrong_login`.
-  customer identify(const postform& form);
+  /// Checks the form's login, if it has one, as sent from `place` (an address of the network).
+  /// Throws `wrong_login`, and `busy` when too many checks are under way.
+  customer identify(const postform& form, std::string_view place = {});
 
   /// The outcome of a purchase or of a use, and the wallet after it.
   struct receipt {
@@ -47,7 +50,8 @@ class ledger {
   receipt buy(const customer& who, int good);
   receipt use(const customer& who, int drug);
 
-  /// Makes an account, which takes over the install's wallet. False when the address is taken.
+  /// Makes an account, which takes over the install's wallet and leaves the install an empty one.
+  /// False when the address is taken. Throws `busy`.
   bool open_account(const postform& form);
   void close_account(std::int64_t account);
 
@@ -55,12 +59,17 @@ class ledger {
   void note_report(const postform& form);
 
  private:
-  std::int64_t wallet_id(const customer& who);
-  holdings read(std::int64_t wallet);
+  std::optional<std::int64_t> wallet_id(const customer& who);
+  holdings read(std::optional<std::int64_t> wallet);
   receipt exchange(const customer& who, const holdings& change);
 
   database db_;
   int starting_fish_;
+  login_limits limits_;
+  hashing_gate hashing_{limits_};
+  guess_throttle guesses_{limits_};
+  /// Checked in place of a verifier when an address has no account, so that it takes as long.
+  std::string stand_in_;
 };
 
 }  // namespace annals::server

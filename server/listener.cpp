@@ -1,9 +1,18 @@
 #include "server/listener.h"
 
-#include <chrono>
+#include <algorithm>
+#include <array>
+#include <list>
+#include <map>
+#include <set>
+#include <thread>
+#include <utility>  // Before the network library, whose coroutines forget it.
 
-#include <httplib.h>
 #include <openssl/ssl.h>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 
 #include "platform/core/text.h"
 #include "server/scripts.h"
@@ -11,148 +20,373 @@
 namespace annals::server {
 namespace {
 
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 using clock = std::chrono::steady_clock;
-using tls_context = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+using std::chrono_literals::operator""ms;
 
-constexpr std::size_t longest_form = 16 * 1024;
-constexpr std::size_t longest_request = 2 * longest_form;  ///< With its headers.
-constexpr std::chrono::seconds time_for_a_request{10};
+constexpr std::size_t longest_form = 16 * 1024, longest_headers = 16 * 1024;
+/// What is read and thrown away of an overlong request, so that its sender still gets the reply.
+constexpr std::size_t most_discarded = 4 * 1024 * 1024;
+/// How long a connection is kept after its reply, for the other side to close it.
+constexpr auto time_to_part = 2000ms;
+constexpr std::string_view form_type = "application/x-www-form-urlencoded";
 
-tls_context context_for(const std::optional<credentials>& tls) {
-  tls_context context(nullptr, SSL_CTX_free);
-  if (!tls) return context;
-  context.reset(SSL_CTX_new(TLS_server_method()));
-  if (!context || !SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) ||
-      SSL_CTX_use_certificate_chain_file(context.get(), tls->certificate.c_str()) != 1 ||
-      SSL_CTX_use_PrivateKey_file(context.get(), tls->key.c_str(), SSL_FILETYPE_PEM) != 1 ||
-      SSL_CTX_check_private_key(context.get()) != 1) {
+asio::ssl::context context_for(const credentials& tls) {
+  asio::ssl::context context(asio::ssl::context::tls_server);
+  SSL_CTX* raw = context.native_handle();
+  SSL_CTX_set_options(raw, SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
+  if (!SSL_CTX_set_min_proto_version(raw, TLS1_2_VERSION) ||
+      SSL_CTX_use_certificate_chain_file(raw, tls.certificate.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(raw, tls.key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_check_private_key(raw) != 1) {
     throw std::runtime_error(
-        platform::cat("cannot use the certificate ", tls->certificate, " with the key ", tls->key));
+        platform::cat("cannot use the certificate ", tls.certificate, " with the key ", tls.key));
   }
   return context;
 }
 
-/// One connection, which runs dry after so many bytes or seconds. The library's own streams would
-/// read headers without end.
-class bounded_stream final : public httplib::Stream {
- public:
-  bounded_stream(socket_t socket, SSL_CTX* tls)
-      : socket_(socket), chain_(BIO_new_socket(socket, BIO_CLOSE)) {
-    if (tls) chain_ = BIO_push(BIO_new_ssl(tls, /*client=*/0), chain_);
-  }
-  ~bounded_stream() override { BIO_free_all(chain_); }
-
-  ssize_t read(char* out, std::size_t most) override {
-    if (!is_readable()) return -1;
-    const int length = BIO_read(chain_, out, static_cast<int>(std::min(most, allowance_)));
-    allowance_ -= std::max(length, 0);
-    return length;
-  }
-  ssize_t write(const char* bytes, std::size_t length) override {
-    const int written = BIO_write(chain_, bytes, static_cast<int>(length));
-    return written > 0 ? written : -1;
-  }
-
-  /// Throws away the rest of an overlong request. Hanging up on a sender would lose it the reply.
-  void discard_excess() {
-    if (longest_request - allowance_ < longest_form) return;
-    char excess[4096];
-    while (clock::now() < deadline_ && recv(socket_, excess, sizeof excess, 0) > 0) {
-    }
-  }
-
-  bool is_readable() const override { return allowance_ > 0 && clock::now() < deadline_; }
-  bool is_writable() const override { return true; }
-  socket_t socket() const override { return socket_; }
-  void get_remote_ip_and_port(std::string&, int&) const override {}
-  void get_local_ip_and_port(std::string&, int&) const override {}
-
- private:
-  socket_t socket_;
-  BIO* chain_;
-  std::size_t allowance_ = longest_request;
-  clock::time_point deadline_ = clock::now() + time_for_a_request;
-};
-
-/// The body is read here, since the library's own reading of forms is lax and stops at 8 KiB.
-answer post(ledger& books, const httplib::Request& request, const httplib::ContentReader& read) {
-  if (!request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
-    return {status::bad_request, "the body is not a URL-encoded form"};
-  }
-  std::string body;
-  const bool whole = read([&body](const char* bytes, std::size_t length) {
-    return body.append(bytes, length).size() <= longest_form;
-  });
-  if (!whole) return {status::bad_request, "the form is too long or incomplete"};
-  return run_script(books, request.path, body);
+/// Where a connection comes from, as far as limits are concerned. A host of IPv6 commonly has a
+/// whole /64 network to choose its addresses from.
+std::string place_of(const asio::ip::address& address) {
+  if (address.is_v4()) return address.to_string();
+  const asio::ip::address_v6 v6 = address.to_v6();
+  if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+  asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+  std::fill(bytes.begin() + 8, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
-void send(httplib::Response& response, const answer& given) {
-  response.status = given.status;
-  response.set_content(given.text, "text/plain");
+bool is_plain_form(const http::request<http::string_body>& request) {
+  const auto transfer = request.find(http::field::transfer_encoding);
+  return beast::iequals(request[http::field::content_type], form_type) &&
+         request.find(http::field::content_encoding) == request.end() &&
+         (transfer == request.end() || beast::iequals(transfer->value(), "chunked"));
 }
 
 }  // namespace
 
-class listener::http_server final : public httplib::Server {
+/// All that the listener does happens on one thread, but for the scripts, which run on workers.
+class listener::engine {
  public:
-  http_server(ledger& books, tls_context tls) : tls_(std::move(tls)) {
-    set_tcp_nodelay(true);
-    // By default a second server could share the port, and take half of the requests.
-    set_socket_options([](socket_t socket) {
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-      if (request.method == "POST") return HandlerResponse::Unhandled;
-      send(response, {status::wrong_method, "only POST is served"});
-      return HandlerResponse::Handled;
-    });
-    Post(".*", [&books](const httplib::Request& request, httplib::Response& response,
-                        const httplib::ContentReader& read) {
-      send(response, post(books, request, read));
-    });
-  }
+  engine(ledger& books, const std::string& address, int port, const std::optional<credentials>& tls,
+         const connection_limits& limits);
+  ~engine();
 
-  /// Returns the port that was bound.
-  int open(const std::string& address, int port) {
-    const int bound = port == 0                     ? bind_to_any_port(address)
-                      : bind_to_port(address, port) ? port
-                                                    : 0;
-    if (bound <= 0) {
-      throw std::runtime_error(platform::cat("cannot listen on ", address, ":", port));
-    }
-    ::listen(svr_sock_, SOMAXCONN);  // The library lets only five connections wait.
-    return bound;
-  }
+  int port() const { return port_; }
 
  private:
-  /// One request for each connection.
-  bool process_and_close_socket(socket_t socket) override {
-    bounded_stream stream(socket, tls_.get());
-    bool closed = false;
-    // Asking for a range could have a purchase made and its receipt refused.
-    const auto whole_replies = [](httplib::Request& request) { request.ranges.clear(); };
-    const bool answered = process_request(stream, /*close_connection=*/true, closed, whole_replies);
-    stream.discard_excess();
-    return answered;
-  }
+  class connection;
+  friend class connection;
 
-  tls_context tls_;
+  void accept();
+  void admit(tcp::socket socket);
+  void enter(connection& arrived);
+  void leave_line(connection& served);
+  void leave(connection& gone);
+
+  ledger& books_;
+  const connection_limits limits_;
+  std::optional<asio::ssl::context> tls_;
+
+  // What the connections take, which they give back when they close.
+  int open_ = 0;
+  std::map<std::string, int> per_place_;
+  std::set<connection*> all_;
+  std::list<connection*> waiting_;  ///< For their requests, the oldest first.
+
+  asio::io_context io_{1};
+  asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
+  tcp::acceptor acceptor_{io_};
+  asio::steady_timer pause_{io_};
+  int port_ = 0;
+  asio::thread_pool workers_;
+  std::thread loop_;
 };
 
-listener::listener(ledger& books, const std::string& address, int port,
-                   const std::optional<credentials>& tls)
-    : http_(std::make_unique<http_server>(books, context_for(tls))),
-      port_(http_->open(address, port)),
-      accepting_([this] { http_->listen_after_bind(); }) {
-  // A server that has not begun to run cannot be stopped.
-  while (!http_->is_running()) std::this_thread::yield();
+/// One connection: a handshake, one request, one reply.
+class listener::engine::connection : public std::enable_shared_from_this<connection> {
+ public:
+  connection(engine& owner, tcp::socket socket, std::string place)
+      : owner_(owner), place_(std::move(place)), plain_(std::move(socket)) {
+    if (owner_.tls_) secure_.emplace(std::move(plain_), *owner_.tls_);
+  }
+  ~connection() { owner_.leave(*this); }
+
+  void start() {
+    owner_.enter(*this);
+    if (!secure_) return read_header(owner_.limits_.handshake + owner_.limits_.request);
+    deadline_in(owner_.limits_.handshake);
+    secure_->async_handshake(asio::ssl::stream_base::server,
+                             [self = shared_from_this()](beast::error_code failed) {
+                               if (failed) return self->close();
+                               self->read_header(self->owner_.limits_.request);
+                             });
+  }
+
+  /// Ends the connection at once: whatever it waits for ends with an error.
+  void close() {
+    beast::error_code ignored;
+    socket().shutdown(tcp::socket::shutdown_both, ignored);
+    socket().close(ignored);
+    timer_.cancel();
+    owner_.leave(*this);
+  }
+
+  const std::string& place() const { return place_; }
+
+  std::list<connection*>::iterator in_line;
+  bool counted = false, waiting = false, writing = false;
+
+ private:
+  tcp::socket& socket() { return secure_ ? secure_->next_layer() : plain_; }
+  void on_stream(auto act) {
+    if (secure_) {
+      act(*secure_);
+    } else {
+      act(plain_);
+    }
+  }
+
+  void deadline_in(clock::duration time) {
+    timer_.expires_after(time);
+    timer_.async_wait([self = shared_from_this()](beast::error_code cancelled) {
+      // A deadline that was moved after it had passed may still call.
+      if (!cancelled && self->timer_.expiry() <= clock::now()) self->close();
+    });
+  }
+
+  void read_header(clock::duration time) {
+    deadline_in(time);
+    parser_.emplace();
+    parser_->header_limit(longest_headers);
+    parser_->body_limit(longest_form);
+    on_stream([this](auto& stream) {
+      http::async_read_header(stream, buffer_, *parser_,
+                              [self = shared_from_this()](beast::error_code failed, std::size_t) {
+                                if (failed) return self->refuse(failed);
+                                self->read_body();
+                              });
+    });
+  }
+
+  void read_body() {
+    const auto then_read = [self = shared_from_this()](beast::error_code unsent, std::size_t) {
+      if (unsent) return self->close();
+      self->on_stream([&self](auto& stream) {
+        http::async_read(stream, self->buffer_, *self->parser_,
+                         [self](beast::error_code failed, std::size_t) {
+                           if (failed) return self->refuse(failed);
+                           self->dispatch();
+                         });
+      });
+    };
+    if (!beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+      return then_read({}, 0);
+    }
+    static constexpr std::string_view go_on = "HTTP/1.1 100 Continue\r\n\r\n";
+    on_stream([&](auto& stream) {
+      asio::async_write(stream, asio::buffer(go_on.data(), go_on.size()), then_read);
+    });
+  }
+
+  /// A request that could not be read whole: what is wrong with it is said, if it is the sender's
+  /// fault, and otherwise the connection ends.
+  void refuse(beast::error_code failed) {
+    if (failed == http::error::body_limit || failed == http::error::header_limit) {
+      discard_ = true;
+      return reply({status::bad_request, "the request is too long"});
+    }
+    if (failed.category() == beast::error_code(http::error::bad_method).category() &&
+        failed != http::error::end_of_stream && failed != http::error::partial_message) {
+      return reply({status::bad_request, "the request is not HTTP/1.1"});
+    }
+    close();
+  }
+
+  void dispatch() {
+    const http::request<http::string_body>& request = parser_->get();
+    if (request.method() != http::verb::post) {
+      return reply({status::wrong_method, "only POST is served"});
+    }
+    if (!is_plain_form(request)) {
+      return reply({status::bad_request, "the body is not a plain URL-encoded form"});
+    }
+    const std::string_view target = request.target();
+    std::string path(target.substr(0, target.find('?')));
+    owner_.leave_line(*this);
+    timer_.cancel();
+    asio::post(owner_.workers_, [self = shared_from_this(), path = std::move(path),
+                                 body = std::move(parser_->get().body())]() mutable {
+      answer given = run_script(self->owner_.books_, path, body, self->place_);
+      asio::io_context& loop = self->owner_.io_;
+      asio::post(loop, [self = std::move(self), given = std::move(given)] { self->reply(given); });
+    });
+  }
+
+  void reply(const answer& given) {
+    owner_.leave_line(*this);
+    writing = true;
+    deadline_in(owner_.limits_.request);
+    reply_.result(static_cast<http::status>(given.status));
+    reply_.version(11);
+    reply_.set(http::field::content_type, "text/plain; charset=utf-8");
+    reply_.keep_alive(false);
+    reply_.body() = given.text;
+    reply_.prepare_payload();
+    on_stream([this](auto& stream) {
+      http::async_write(stream, reply_,
+                        [self = shared_from_this()](beast::error_code failed, std::size_t) {
+                          self->writing = false;
+                          if (failed) return self->close();
+                          self->part();
+                        });
+    });
+  }
+
+  /// Lets the other side read the reply and close first, so that it is not reset.
+  void part() {
+    if (discard_) return drain(owner_.limits_.request);
+    if (!secure_) {
+      beast::error_code ignored;
+      plain_.shutdown(tcp::socket::shutdown_send, ignored);
+      return drain(time_to_part);
+    }
+    deadline_in(time_to_part);
+    secure_->async_shutdown([self = shared_from_this()](beast::error_code) { self->close(); });
+  }
+
+  void drain(clock::duration time) {
+    deadline_in(time);
+    read_and_discard();
+  }
+  void read_and_discard() {
+    on_stream([this](auto& stream) {
+      stream.async_read_some(asio::buffer(scrap_), [self = shared_from_this()](
+                                                       beast::error_code failed, std::size_t read) {
+        self->discarded_ += read;
+        if (failed || self->discarded_ > most_discarded) return self->close();
+        self->read_and_discard();
+      });
+    });
+  }
+
+  engine& owner_;
+  const std::string place_;
+  tcp::socket plain_;
+  std::optional<asio::ssl::stream<tcp::socket>> secure_;
+  asio::steady_timer timer_{owner_.io_};
+  beast::flat_buffer buffer_{longest_headers + longest_form};
+  std::optional<http::request_parser<http::string_body>> parser_;
+  http::response<http::string_body> reply_;
+  bool discard_ = false;
+  std::size_t discarded_ = 0;
+  std::array<char, 4096> scrap_;
+};
+
+listener::engine::engine(ledger& books, const std::string& address, int port,
+                         const std::optional<credentials>& tls, const connection_limits& limits)
+    : books_(books), limits_(limits), workers_(static_cast<std::size_t>(limits.workers)) {
+  if (tls) tls_.emplace(context_for(*tls));
+  try {
+    const tcp::endpoint local(asio::ip::make_address(address), static_cast<std::uint16_t>(port));
+    acceptor_.open(local.protocol());
+    // Without it a restarted server would have to wait for the old connections to time out.
+    acceptor_.set_option(tcp::acceptor::reuse_address(true));
+    acceptor_.bind(local);
+    acceptor_.listen(asio::socket_base::max_listen_connections);
+    port_ = acceptor_.local_endpoint().port();
+  } catch (const std::exception& why) {
+    throw std::runtime_error(
+        platform::cat("cannot listen on ", address, ":", port, ": ", why.what()));
+  }
+  accept();
+  loop_ = std::thread([this] { io_.run(); });
 }
 
-listener::~listener() {
-  http_->stop();
-  accepting_.join();
+listener::engine::~engine() {
+  asio::post(io_, [this] {
+    beast::error_code ignored;
+    acceptor_.close(ignored);
+    pause_.cancel();
+    while (!waiting_.empty()) waiting_.front()->close();
+  });
+  workers_.join();
+  // The replies of the last scripts are on their way; everything else ends now.
+  asio::post(io_, [this] {
+    for (connection* each : std::vector(all_.begin(), all_.end())) {
+      if (!each->writing) each->close();
+    }
+  });
+  running_.reset();
+  loop_.join();
 }
+
+void listener::engine::accept() {
+  acceptor_.async_accept([this](beast::error_code failed, tcp::socket socket) {
+    if (!acceptor_.is_open()) return;
+    if (failed) {
+      // Such as having no file descriptors left, which the closing of others will mend.
+      pause_.expires_after(100ms);
+      pause_.async_wait([this](beast::error_code cancelled) {
+        if (!cancelled) accept();
+      });
+      return;
+    }
+    admit(std::move(socket));
+    accept();
+  });
+}
+
+/// A connection that would break a limit is closed at once; the socket's destructor does it.
+void listener::engine::admit(tcp::socket socket) {
+  beast::error_code failed;
+  const tcp::endpoint peer = socket.remote_endpoint(failed);
+  if (failed) return;
+  std::string place = place_of(peer.address());
+  const auto from_there = per_place_.find(place);
+  if (from_there != per_place_.end() && from_there->second >= limits_.per_address) return;
+  if (open_ >= limits_.in_all) {
+    if (waiting_.empty()) return;
+    waiting_.front()->close();
+  }
+  socket.set_option(tcp::no_delay(true), failed);
+  std::make_shared<connection>(*this, std::move(socket), std::move(place))->start();
+}
+
+void listener::engine::enter(connection& arrived) {
+  ++open_;
+  ++per_place_[arrived.place()];
+  all_.insert(&arrived);
+  arrived.in_line = waiting_.insert(waiting_.end(), &arrived);
+  arrived.counted = arrived.waiting = true;
+}
+
+/// A connection whose request is whole is no longer closed to make room.
+void listener::engine::leave_line(connection& served) {
+  if (!served.waiting) return;
+  waiting_.erase(served.in_line);
+  served.waiting = false;
+}
+
+void listener::engine::leave(connection& gone) {
+  leave_line(gone);
+  if (!gone.counted) return;
+  gone.counted = false;
+  --open_;
+  const auto from_there = per_place_.find(gone.place());
+  if (--from_there->second == 0) per_place_.erase(from_there);
+  all_.erase(&gone);
+}
+
+listener::listener(ledger& books, const std::string& address, int port,
+                   const std::optional<credentials>& tls, const connection_limits& limits)
+    : engine_(std::make_unique<engine>(books, address, port, tls, limits)) {}
+
+listener::~listener() = default;
+
+int listener::port() const { return engine_->port(); }
 
 }  // namespace annals::server

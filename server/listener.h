@@ -1,9 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "server/ledger.h"
 
@@ -14,23 +14,37 @@ struct credentials {
   std::string certificate, key;
 };
 
-/// Serves the scripts on one port, from threads of its own, for as long as it lives.
+/// What a listener grants its connections. A connection beyond these is closed at once.
+struct connection_limits {
+  /// Connections open at once. When they are all taken, the oldest that has not yet sent its whole
+  /// request is closed to make room for a new one.
+  int in_all = 512;
+  /// Connections open at once from one address (from one /64 network for IPv6).
+  int per_address = 16;
+  /// For the TLS handshake, from the moment of connecting.
+  std::chrono::milliseconds handshake{5000};
+  /// For the request's headers and body, from the end of the handshake.
+  std::chrono::milliseconds request{10000};
+  /// Threads that run the scripts: enough for the logins that may wait to be checked, and more.
+  int workers = 24;
+};
+
+/// Serves the scripts on one port for as long as it lives. One thread waits for whole requests, and
+/// only then hands them to the workers, so idle and slow connections cost no worker.
 class listener {
  public:
   /// Speaks HTTPS, or plain HTTP without `tls`. Port 0 is any free one. Throws when it cannot.
   listener(ledger& books, const std::string& address, int port,
-           const std::optional<credentials>& tls);
+           const std::optional<credentials>& tls, const connection_limits& limits = {});
   /// Lets the requests that are under way finish.
   ~listener();
 
-  int port() const { return port_; }
+  int port() const;
 
  private:
-  class http_server;
+  class engine;
 
-  std::unique_ptr<http_server> http_;
-  int port_;
-  std::thread accepting_;
+  std::unique_ptr<engine> engine_;
 };
 
 }  // namespace annals::server

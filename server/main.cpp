@@ -1,13 +1,17 @@
+#include <chrono>
 #include <csignal>
 #include <iostream>
 
 #include "platform/core/options.h"
+#include "platform/core/text.h"
 #include "server/listener.h"
 
 namespace annals::server {
 namespace {
 
-constexpr int default_fish = 30, most_fish = 1'000'000'000;
+constexpr int default_fish = 30, most_fish = 1'000'000'000, most_of_a_limit = 1'000'000;
+/// Workers beyond those that may be taken by logins waiting to be checked.
+constexpr int spare_workers = 4;
 
 /// Holds back the signals that end the program, in this thread and in those yet to start.
 sigset_t block_endings() {
@@ -30,11 +34,35 @@ void serve(const platform::command_line& options) {
     throw std::runtime_error("--cert and --key are needed (see --help)");
   }
 
+  const auto number = [&options](std::string_view name, int fallback, int least = 1) {
+    const int given = static_cast<int>(options.number(name, most_of_a_limit).value_or(fallback));
+    if (given < least) throw std::runtime_error(platform::cat(name, " must be at least ", least));
+    return given;
+  };
+  const auto milliseconds = [&](std::string_view name, std::chrono::milliseconds fallback,
+                                int unit) {
+    return std::chrono::milliseconds(number(name, static_cast<int>(fallback.count() / unit)) *
+                                     std::int64_t{unit});
+  };
+  login_limits logins;
+  logins.hashing_at_once = number("--hashing", logins.hashing_at_once);
+  logins.hashing_queue = number("--hashing-queue", logins.hashing_queue, 0);
+  logins.wrong_logins = number("--wrong-logins", logins.wrong_logins);
+  logins.lock = milliseconds("--lock-minutes", logins.lock, 60'000);
+  connection_limits connections;
+  connections.in_all = number("--connections", connections.in_all);
+  connections.per_address = number("--per-address", connections.per_address);
+  connections.handshake = milliseconds("--handshake-seconds", connections.handshake, 1000);
+  connections.request = milliseconds("--request-seconds", connections.request, 1000);
+  connections.workers = logins.hashing_at_once + logins.hashing_queue + spare_workers;
+
   const sigset_t endings = block_endings();
-  ledger books(*data, static_cast<int>(fish));
+  ledger books(*data, static_cast<int>(fish), logins);
   std::optional<listener> secure, plain;
-  if (certificate) secure.emplace(books, address, port, credentials{*certificate, *key});
-  if (http_port) plain.emplace(books, address, *http_port, std::nullopt);
+  if (certificate) {
+    secure.emplace(books, address, port, credentials{*certificate, *key}, connections);
+  }
+  if (http_port) plain.emplace(books, address, *http_port, std::nullopt, connections);
 
   const auto announce = [&address](const char* scheme, const std::optional<listener>& open) {
     if (!open) return;
@@ -64,6 +92,14 @@ int main(int argc, char** argv) {
           {"--port", "N", "serve HTTPS on this port instead of 14433; 0 is any free one"},
           {"--http-port", "N", "serve plain HTTP too, which shows logins to the network"},
           {"--starting-fish", "N", "what a new wallet holds instead of 30"},
+          {"--connections", "N", "connections open at once, instead of 512"},
+          {"--per-address", "N", "connections open at once from one address, instead of 16"},
+          {"--handshake-seconds", "N", "time for the TLS handshake, instead of 5"},
+          {"--request-seconds", "N", "time for the request after the handshake, instead of 10"},
+          {"--hashing", "N", "passwords checked at once, 64 MiB each, instead of 3"},
+          {"--hashing-queue", "N", "logins that may wait to be checked, instead of 16"},
+          {"--wrong-logins", "N", "wrong logins for an address from one place, instead of 5,"},
+          {"--lock-minutes", "N", "...before it is refused there unchecked for 15 minutes"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);

@@ -1,10 +1,13 @@
 #include "server/scripts.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 #include "platform/core/json.h"
 #include "platform/core/log.h"
 #include "platform/core/text.h"
+#include "server/plain_text.h"
 #include "tables/dns.h"
 
 namespace annals::server {
@@ -22,7 +25,19 @@ int index_below(int count, std::optional<int> index) {
   return *index;
 }
 
+/// A good's number, written as the game writes it: no sign, no leading zero.
+std::optional<int> plain_number(const std::string& data) {
+  if (data.size() > 1 && data.front() == '0') return std::nullopt;
+  if (!std::ranges::all_of(data, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return platform::parse_int(data);
+}
+
 int drug_asked_for(const std::string& data) try {
+  std::set<std::string, std::less<>> names;
+  platform::json::reader json;
+  json.parse(data).each_member([&names](std::string_view name, platform::json::value) {
+    if (!names.emplace(name).second) throw malformed("a member of the data is repeated");
+  });
   const protocol::numbers dose(data);
   if (dose["n0"] < protocol::for_the_player) throw malformed("there is no such person");
   return index_below(protocol::drug_count, dose["n1"]);
@@ -30,60 +45,71 @@ int drug_asked_for(const std::string& data) try {
   throw malformed("the data is not an object with the integers n0 and n1");
 }
 
-std::string getv1(ledger& books, const postform& form) {
-  return cat("{", members(books.wallet(books.identify(form))), "}");
+/// What a script is given: the form, and the address of the network that it came from.
+struct request {
+  ledger& books;
+  const postform& form;
+  std::string_view place;
+
+  customer identify() const { return books.identify(form, place); }
+};
+
+std::string getv1(const request& asked) {
+  return cat("{", members(asked.books.wallet(asked.identify())), "}");
 }
 
-std::string buydrug(ledger& books, const postform& form) {
-  const int good = index_below(dns::shop.size(), platform::parse_int(form.data));
-  const auto [granted, left] = books.buy(books.identify(form), good);
+std::string buydrug(const request& asked) {
+  const int good = index_below(dns::shop.size(), plain_number(asked.form.data));
+  const auto [granted, left] = asked.books.buy(asked.identify(), good);
   return cat("{", members(left), R"(,"tag":)", good, R"(,"c":)", granted ? 1 : 0, "}");
 }
 
-std::string useitemv(ledger& books, const postform& form) {
-  const int drug = drug_asked_for(form.data);
-  const auto [granted, left] = books.use(books.identify(form), drug);
+std::string useitemv(const request& asked) {
+  const int drug = drug_asked_for(asked.form.data);
+  const auto [granted, left] = asked.books.use(asked.identify(), drug);
   return cat(R"({"c0":)", granted ? 1 : 0, R"(,"c1":)", left.drugs[drug], "}");
 }
 
-std::string signup(ledger& books, const postform& form) {
-  if (!protocol::is_address(form.username) || form.pw.empty() || !books.open_account(form)) {
+std::string signup(const request& asked) {
+  const postform& form = asked.form;
+  if (!protocol::is_address(form.username) || form.pw.empty() || !asked.books.open_account(form)) {
     throw wrong_login{};
   }
   return cat(protocol::done);
 }
 
-std::string signin(ledger& books, const postform& form) {
-  if (!form.has_login()) throw wrong_login{};
-  return getv1(books, form);
+std::string signin(const request& asked) {
+  if (!asked.form.has_login()) throw wrong_login{};
+  return getv1(asked);
 }
 
-std::string deleteaccount(ledger& books, const postform& form) {
-  const customer who = books.identify(form);
+std::string deleteaccount(const request& asked) {
+  const customer who = asked.identify();
   if (!who.account) throw wrong_login{};
-  books.close_account(*who.account);
+  asked.books.close_account(*who.account);
   return cat(protocol::done);
 }
 
 /// The reply is the same whether or not the address has an account.
-std::string changepw(ledger& books, const postform& form) {
-  if (form.data.empty() || form.data.size() > protocol::longest_address) {
+std::string changepw(const request& asked) {
+  const std::string& address = asked.form.data;
+  if (address.empty() || address.size() > protocol::longest_address) {
     throw malformed("the address is empty or too long");
   }
-  books.identify(form);
-  books.note_reset(form.data);
+  asked.identify();
+  asked.books.note_reset(address);
   return cat(protocol::done);
 }
 
-std::string geterr(ledger& books, const postform& form) {
-  books.identify(form);
-  books.note_report(form);
+std::string geterr(const request& asked) {
+  asked.identify();
+  asked.books.note_report(asked.form);
   return cat(protocol::done);
 }
 
 struct script {
   std::string_view name;
-  std::string (*run)(ledger&, const postform&);
+  std::string (*run)(const request&);
   std::string_view to_a_wrong_login = protocol::login_lost;
 };
 
@@ -107,17 +133,20 @@ const script* script_at(std::string_view path) {
 
 }  // namespace
 
-answer run_script(ledger& books, std::string_view path, std::string_view body) {
+answer run_script(ledger& books, std::string_view path, std::string_view body,
+                  std::string_view place) {
   const script* asked = script_at(path);
   if (!asked) return {status::not_found, "there is no such script"};
   try {
-    return {status::ok, asked->run(books, postform::parse(body))};
+    return {status::ok, asked->run({books, postform::parse(body), place})};
   } catch (const wrong_login&) {
     return {status::ok, cat(asked->to_a_wrong_login)};
   } catch (const malformed& why) {
     return {status::bad_request, why.what()};
+  } catch (const busy&) {
+    return {status::busy, "the server is busy; try again soon"};
   } catch (const std::exception& fault) {
-    platform::log(cat(asked->name, " failed: ", platform::describe(fault)));
+    platform::log(escaped_controls(cat(asked->name, " failed: ", platform::describe(fault))));
     return {status::fault, "the server failed"};
   }
 }

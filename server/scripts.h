@@ -13,11 +13,13 @@ struct answer {
 };
 
 namespace status {
-inline constexpr int ok = 200, bad_request = 400, not_found = 404, wrong_method = 405, fault = 500;
+inline constexpr int ok = 200, bad_request = 400, not_found = 404, wrong_method = 405, fault = 500,
+                     busy = 503;
 }  // namespace status
 
-/// Runs the script at a path such as "/kvd/getv1.php" on a URL-encoded form. Whatever does not end
-/// in `ok` changes nothing.
-answer run_script(ledger& books, std::string_view path, std::string_view body);
+/// Runs the script at a path such as "/kvd/getv1.php" on a URL-encoded form that came from `place`,
+/// an address of the network. Whatever does not end in `ok` changes nothing.
+answer run_script(ledger& books, std::string_view path, std::string_view body,
+                  std::string_view place = {});
 
 }  // namespace annals::server

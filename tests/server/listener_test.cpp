@@ -1,49 +1,166 @@
 #include "server/listener.h"
 
-#include <gtest/gtest.h>
-#include <httplib.h>
+#include <deque>
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client.h"
 #include "platform/core/temp_folder.h"
 #include "support/certificate.h"
 
 namespace annals::server {
 namespace {
 
+using platform::cat;
+using namespace std::chrono_literals;
+using clock = std::chrono::steady_clock;
+
 const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
-const std::string form = "application/x-www-form-urlencoded";
+const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+/// The address of loopback numbered `n`, other than 127.0.0.1.
+std::string stranger(int n) { return cat("127.0.", 1 + n / 250, ".", 1 + n % 250); }
 
 struct listening : ::testing::Test {
+  http_reply post(std::string_view path, std::string_view body,
+                  const std::string& from = "127.0.0.1") {
+    return server::post(open->port(), tls.certificate, path, body, from);
+  }
+  http_reply send(const std::string& request) {
+    raw_connection line(open->port());
+    if (!line.handshake(tls.certificate) || !line.send(request)) return {};
+    return line.reply();
+  }
+  std::string wallets() {
+    return database(folder.path / "annals.db", "").run("SELECT count(*) FROM wallets").columns[0];
+  }
+  void listen(const connection_limits& limits) { open.emplace(books, "127.0.0.1", 0, tls, limits); }
+
   platform::temp_folder folder;
   ledger books{folder.path, 30};
   credentials tls = make_certificate(folder.path);
-  listener open{books, "127.0.0.1", 0, tls};
+  std::optional<listener> open{std::in_place, books, "127.0.0.1", 0, tls};
 };
 
-TEST_F(listening, bounds_what_it_reads) {
-  httplib::SSLClient client("127.0.0.1", open.port());
-  client.set_ca_cert_path(tls.certificate);
-  const auto status_of = [](const httplib::Result& result) { return result ? result->status : 0; };
-  const auto report = [&](std::size_t length, const httplib::Headers& headers = {}) {
-    const std::string body = install + "&data=" + std::string(length, 'x');
-    return status_of(client.Post("/kvd/geterr.php?v=0.5", headers, body, form));
+TEST_F(listening, bounds_what_it_reads_and_takes_only_plain_forms) {
+  const auto report = [&](std::size_t length, std::string headers = form_type) {
+    return send(form_request("/kvd/geterr.php?v=0.5", install + "&data=" + std::string(length, 'x'),
+                             headers))
+        .status;
   };
-  httplib::Headers endless;
-  for (int n = 0; n < 50; ++n) endless.emplace(platform::cat("X-", n), std::string(1000, 'x'));
+  std::string endless = form_type;
+  for (int n = 0; n < 50; ++n) endless += cat("X-", n, ": ", std::string(1000, 'x'), "\r\n");
 
   EXPECT_EQ(report(12000), 200);
-  EXPECT_EQ(report(1, {{"Range", "bytes=900-1000"}}), 200);
+  EXPECT_EQ(report(1, form_type + "Range: bytes=900-1000\r\n"), 200);
   EXPECT_EQ(report(17000), 400);
   EXPECT_EQ(report(2'000'000), 400);
   EXPECT_EQ(report(1, endless), 400);
-  EXPECT_EQ(status_of(client.Post("/kvd/getv1.php", install, "multipart/form-data")), 400);
-  EXPECT_EQ(status_of(client.Get("/kvd/getv1.php")), 405);
-  EXPECT_EQ(status_of(client.Post("/annals.db", install, form)), 404);
+  EXPECT_EQ(send("GET /kvd/getv1.php HTTP/1.1\r\nHost: a\r\n\r\n").status, 405);
+  EXPECT_EQ(send("a pinch of salt\r\n\r\n").status, 400);
+  EXPECT_EQ(post("/annals.db", install).status, 404);
+
+  // A purchase, in every way that the page does not allow.
+  const std::string purchase = install + "&data=1";
+  const std::string gzipped(
+      "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\x2d\xcd\x4c\xb1\x35\x84\x02\x5d\x23\x20\xd0\x35"
+      "\x31\x36\x36\xd6\xb5\x30\x31\x31\xd1\x35\x45\x02\x6a\x29\x89\x25\x89\xb6\x86\x00\x40\xf9\x8e"
+      "\x9b\x30\x00\x00\x00",
+      68);
+  const std::string deflated(
+      "\x78\x9c\x2b\x2d\xcd\x4c\xb1\x35\x84\x02\x5d\x23\x20\xd0\x35\x31\x36\x36\xd6\xb5\x30\x31\x31"
+      "\xd1\x35\x45\x02\x6a\x29\x89\x25\x89\xb6\x86\x00\x16\xec\x0b\x44",
+      56);
+  const std::pair<std::string, std::string> lax[] = {
+      {"Content-Type: multipart/form-data\r\n", purchase},
+      {"Content-Type: application/x-www-form-urlencoded; charset=utf-8\r\n", purchase},
+      {"Content-Type: application/x-www-form-urlencodedx\r\n", purchase},
+      {"", purchase},
+      {form_type + "Content-Encoding: gzip\r\n", gzipped},
+      {form_type + "Content-Encoding: deflate\r\n", deflated},
+      {form_type + "Content-Encoding: identity\r\n", purchase},
+  };
+  for (const auto& [headers, body] : lax) {
+    EXPECT_EQ(send(form_request("/kvd/buydrug.php", body, headers)).status, 400) << headers;
+  }
+  const std::string chunked = form_type + "Transfer-Encoding: gzip, chunked\r\n";
+  EXPECT_EQ(send(cat("POST /kvd/buydrug.php HTTP/1.1\r\nHost: a\r\n", chunked, "\r\n44\r\n",
+                     gzipped, "\r\n0\r\n\r\n"))
+                .status,
+            400);
+  EXPECT_EQ(wallets(), "0");
+
+  EXPECT_EQ(send(form_request("/kvd/buydrug.php", purchase,
+                              "content-type: Application/X-WWW-Form-URLEncoded\r\n"))
+                .status,
+            200);
+  EXPECT_EQ(wallets(), "1");
 }
 
 TEST_F(listening, refuses_a_port_in_use_and_a_key_that_does_not_fit) {
-  EXPECT_THROW(listener(books, "127.0.0.1", open.port(), tls), std::runtime_error);
+  EXPECT_THROW(listener(books, "127.0.0.1", open->port(), tls), std::runtime_error);
   const credentials mismatched{tls.certificate, make_certificate(folder.path / "other").key};
   EXPECT_THROW(listener(books, "127.0.0.1", 0, mismatched), std::runtime_error);
+}
+
+TEST_F(listening, answers_beside_idle_and_half_open_connections) {
+  // Ten from each of twenty addresses: half send nothing, half the start of a TLS hello.
+  std::deque<raw_connection> strangers;
+  for (int n = 0; n < 200; ++n) {
+    strangers.emplace_back(open->port(), stranger(n % 20));
+    if (n % 2) strangers.back().send("\x16\x03\x01");
+  }
+  const auto start = clock::now();
+  const http_reply answer = post("/kvd/getv1.php", install);
+  const auto waited = clock::now() - start;
+
+  EXPECT_EQ(answer.body, R"({"fish":30,"drug0":0,"drug1":0})");
+  EXPECT_LT(waited, 1s);
+  const auto dropped = std::ranges::count_if(strangers, &raw_connection::closed_by_server);
+  EXPECT_EQ(dropped, 0) << "nobody had to make room";
+  std::printf("A refresh beside 200 idle and half-open connections took %.1f ms.\n",
+              std::chrono::duration<double, std::milli>(waited).count());
+}
+
+TEST_F(listening, gives_each_connection_its_time_and_no_more) {
+  listen({.handshake = 300ms, .request = 300ms});
+  raw_connection idle(open->port()), half_open(open->port()), slow(open->port());
+  half_open.send("\x16\x03\x01");
+  ASSERT_TRUE(slow.handshake(tls.certificate));
+  // The slow sender keeps sending, a byte at a time, well past its time.
+  const std::string request = form_request("/kvd/getv1.php", install);
+  bool cut_off = false;
+  for (std::size_t at = 0; at < request.size() && !cut_off; ++at) {
+    cut_off = !slow.send(request.substr(at, 1)) || slow.closed_by_server();
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_TRUE(cut_off);
+  EXPECT_TRUE(idle.closed_within(5s));
+  EXPECT_TRUE(half_open.closed_within(5s));
+  EXPECT_EQ(post("/kvd/getv1.php", install).status, 200);
+
+  // Plain HTTP has the time of both for its request.
+  const listener plain(books, "127.0.0.1", 0, std::nullopt, {.handshake = 300ms, .request = 300ms});
+  raw_connection unencrypted(plain.port());
+  unencrypted.send("POST /kvd/getv1.php HTTP/1.1\r\n");
+  EXPECT_TRUE(unencrypted.closed_within(5s));
+}
+
+TEST_F(listening, bounds_the_connections_of_each_address_and_of_all) {
+  listen({.in_all = 10, .per_address = 4});
+  std::deque<raw_connection> crowd;
+  for (int n = 0; n < 5; ++n) crowd.emplace_back(open->port(), stranger(0));
+  EXPECT_TRUE(crowd.back().closed_within(5s)) << "the fifth from one address";
+  crowd.pop_back();
+  for (int n = 1; n < 7; ++n) crowd.emplace_back(open->port(), stranger(n));
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 0);
+
+  // All ten are taken: a newcomer is let in, and the oldest that has sent nothing makes room.
+  EXPECT_EQ(post("/kvd/getv1.php", install, stranger(9)).status, 200);
+  EXPECT_TRUE(crowd.front().closed_within(5s));
+  EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 1);
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ const std::string login = "&username=lian%40example.org&pw=" + hash;
 const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
 
 struct scripts : ::testing::Test {
-  answer ask(std::string_view script, const std::string& body) {
-    return run_script(*books, cat("/kvd/", script, ".php"), body);
+  answer ask(std::string_view script, const std::string& body,
+             std::string_view from = "127.0.0.1") {
+    return run_script(*books, cat("/kvd/", script, ".php"), body, from);
   }
-  std::string post(std::string_view script, const std::string& body) {
-    const answer given = ask(script, body);
+  std::string post(std::string_view script, const std::string& body,
+                   std::string_view from = "127.0.0.1") {
+    const answer given = ask(script, body, from);
     EXPECT_EQ(given.status, status::ok) << given.text;
     return given.text;
   }
@@ -46,7 +48,7 @@ TEST_F(scripts, pass_the_wallet_to_the_account_and_keep_it_over_a_restart) {
   books.emplace(folder.path, 5);
 
   EXPECT_EQ(post("signin", other_install + login), R"({"fish":27,"drug0":1,"drug1":0})");
-  EXPECT_EQ(post("getv1", install), R"({"fish":5,"drug0":0,"drug1":0})");
+  EXPECT_EQ(post("getv1", install), R"({"fish":0,"drug0":0,"drug1":0})") << "no fresh fish";
   EXPECT_EQ(post("signup", other_install + "&username=LIAN@example.org&pw=" + hash), "14");
   EXPECT_EQ(post("signup", other_install + "&username=nobody&pw=" + hash), "14");
 
@@ -70,7 +72,95 @@ TEST_F(scripts, check_every_login_that_is_sent) {
   }
   EXPECT_EQ(post("signin", install), "13");
   EXPECT_EQ(post("deleteaccount", install), "220");
-  EXPECT_EQ(post("getv1", install + login), untouched);
+  EXPECT_EQ(post("getv1", install + login, "127.0.0.2"), untouched);
+}
+
+TEST_F(scripts, write_no_wallet_until_it_changes_and_mint_no_fish) {
+  EXPECT_EQ(post("getv1", install), untouched);
+  EXPECT_EQ(post("useitemv", install + R"(&data={"n0":-1,"n1":0})"), R"({"c0":0,"c1":0})");
+  EXPECT_EQ(query("SELECT count(*) FROM wallets")[0], "0");
+
+  // An install that signs up for ten addresses has handed out its 30 fish once.
+  for (int n = 0; n < 10; ++n) {
+    EXPECT_EQ(post("signup", cat(install, "&username=lian", n, "%40example.org&pw=", hash)), "13");
+  }
+  EXPECT_EQ(post("getv1", install), R"({"fish":0,"drug0":0,"drug1":0})");
+  EXPECT_THAT(query("SELECT sum(fish), count(*) FROM wallets"), testing::ElementsAre("30", "11"));
+}
+
+TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
+  books.emplace(folder.path, 30, login_limits{.wrong_logins = 3, .lock = std::chrono::seconds(1)});
+  post("signup", install + login);
+  const std::string wrong = "&username=lian%40example.org&pw=" + std::string(32, 'a');
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(post("signin", install + wrong, "127.0.0.2"), "13");
+
+  // Even the right login is refused there for a while, unchecked, by each script in its way.
+  EXPECT_EQ(post("signin", install + login, "127.0.0.2"), "13");
+  EXPECT_EQ(post("getv1", install + "&username=LIAN%40example.org&pw=" + hash, "127.0.0.2"), "220");
+  // Elsewhere it is not, nor is another address there.
+  EXPECT_EQ(post("signin", install + login, "127.0.0.3"), untouched);
+  EXPECT_EQ(post("signup", cat(install, "&username=mei%40example.org&pw=", hash), "127.0.0.2"),
+            "13");
+  EXPECT_EQ(post("signin", cat(install, "&username=mei%40example.org&pw=", hash), "127.0.0.2"),
+            R"({"fish":0,"drug0":0,"drug1":0})");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  EXPECT_EQ(post("signin", install + login, "127.0.0.2"), untouched);
+}
+
+TEST_F(scripts, take_as_long_to_refuse_an_address_without_an_account) {
+  post("signup", install + login);
+  const auto median_wait = [&](const std::string& username) {
+    std::vector<double> waits;
+    for (int n = 0; n < 5; ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(post("signin", cat(install, "&username=", username, "&pw=", std::string(32, 'a')),
+                     cat("127.0.1.", n)),
+                "13");
+      waits.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+    std::ranges::nth_element(waits, waits.begin() + 2);
+    return waits[2];
+  };
+  const double known = median_wait("lian%40example.org"),
+               unknown = median_wait("mei%40example.org");
+  std::printf("A wrong login takes %.1f ms with an account and %.1f ms without.\n", known, unknown);
+  EXPECT_LT(known / unknown, 2);
+  EXPECT_LT(unknown / known, 2);
+}
+
+TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
+  books.emplace(folder.path, 30, login_limits{.hashing_at_once = 1, .hashing_queue = 1});
+  std::atomic<int> checked = 0, busy = 0;
+  {
+    std::vector<std::jthread> crowd;
+    for (int n = 0; n < 8; ++n) {
+      crowd.emplace_back([&, n] {
+        const answer given = ask("signin", install + login, cat("127.0.2.", n));
+        checked += given.status == status::ok;
+        busy += given.status == status::busy;
+      });
+    }
+  }
+  EXPECT_GE(checked, 1);
+  EXPECT_GE(busy, 1);
+  EXPECT_EQ(checked + busy, 8);
+}
+
+TEST_F(scripts, store_control_characters_escaped) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"a%1B%5B2Jb", R"(a\x1b[2Jb)"},
+      {"one%0Atwo%0D%0A%07%7F", "one\ntwo\\x0d\n\\x07\\x7f"},
+      {"%C2%9B31m%9B%E8%8E%B2%C3%A9", R"(\u009b31m\x9b莲é)"},
+  };
+  for (const auto& [sent, stored] : cases) {
+    post("geterr", install + "&data=" + sent);
+    EXPECT_EQ(query("SELECT text FROM reports ORDER BY id DESC")[0], stored);
+    post("changepw", install + "&data=" + sent);
+    EXPECT_EQ(query("SELECT username FROM resets ORDER BY id DESC")[0], stored);
+  }
 }
 
 TEST_F(scripts, never_store_the_hash_that_they_are_sent) {
@@ -98,7 +188,14 @@ TEST_F(scripts, refuse_a_malformed_request_and_change_nothing) {
       {"buydrug", install + "&data=6"},
       {"buydrug", install + "&data=-1"},
       {"buydrug", install + "&data=1x"},
+      {"buydrug", install + "&data=-0"},
+      {"buydrug", install + "&data=01"},
+      {"buydrug", install + "&data=001"},
+      {"buydrug", install + "&data=%2B1"},
+      {"buydrug", install + "&data=%201"},
       {"useitemv", install + R"(&data={"n0":0,"n1":2})"},
+      {"useitemv", install + R"(&data={"n0":-1,"n1":0,"n1":1})"},
+      {"useitemv", install + R"(&data={"n0":-1,"n0":-1,"n1":0})"},
       {"useitemv", install + R"(&data={"n0":-2,"n1":0})"},
       {"useitemv", install + R"(&data={"n1":0})"},
       {"changepw", install},

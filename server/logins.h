@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace annals::server {
+
+/// Thrown when the server has no room for more work just now. The game takes it for a failure of
+/// the network, and may try again.
+struct busy {};
+
+/// How hard the server works at checking logins.
+struct login_limits {
+  /// Each check of a password takes 64 MiB for about a tenth of a second.
+  int hashing_at_once = 3;
+  /// Checks beyond those wait, so many of them and at most so long, and the rest are busy.
+  int hashing_queue = 16;
+  std::chrono::milliseconds hashing_wait{2000};
+  /// After so many wrong logins in a row for one address from one place, that place is refused
+  /// that address unchecked for a while.
+  int wrong_logins = 5;
+  std::chrono::milliseconds lock{15 * 60 * 1000};
+  /// So many pairs of a place and an address are remembered.
+  std::size_t most_remembered = 100'000;
+};
+
+/// Lets only a few hashings run at once, since each takes much memory.
+class hashing_gate {
+ public:
+  explicit hashing_gate(const login_limits& limits) : limits_(limits) {}
+
+  /// Runs `work` when there is room for it, after a short wait at most. Throws `busy`.
+  auto run(auto work) {
+    enter();
+    const struct leaving {
+      hashing_gate& gate;
+      ~leaving() { gate.leave(); }
+    } done{*this};
+    return work();
+  }
+
+ private:
+  void enter();
+  void leave();
+
+  const login_limits& limits_;
+  std::mutex turn_;
+  std::condition_variable room_;
+  int running_ = 0, waiting_ = 0;
+};
+
+/// Counts the wrong logins of each place for each address, so that guessing is slow.
+class guess_throttle {
+ public:
+  using clock = std::chrono::steady_clock;
+
+  explicit guess_throttle(const login_limits& limits) : limits_(limits) {}
+
+  /// Whether `place` is refused the login of `username` for now, unchecked.
+  bool barred(std::string_view place, std::string_view username);
+  void count(std::string_view place, std::string_view username, bool right);
+
+ private:
+  struct tally {
+    int wrong = 0;
+    clock::time_point until;  ///< Of the lock, or of the memory of the last wrong login.
+  };
+  static std::string key(std::string_view place, std::string_view username);
+  void make_room(clock::time_point now);
+
+  const login_limits& limits_;
+  std::mutex turn_;
+  std::map<std::string, tally> tallies_;
+};
+
+}  // namespace annals::server

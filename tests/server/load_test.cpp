@@ -1,0 +1,116 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "client.h"
+#include "platform/core/temp_folder.h"
+#include "support/certificate.h"
+
+extern char** environ;
+
+namespace annals::server {
+namespace {
+
+using platform::cat;
+
+const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
+
+/// The real program, on a port of its own, for as long as this lives.
+class running_server {
+ public:
+  explicit running_server(const std::filesystem::path& folder)
+      : tls_(make_certificate(folder)), said_(folder / "said") {
+    const std::string command =
+        cat("exec '", ANNALS_SERVER, "' --data '", folder.string(), "' --cert '", tls_.certificate,
+            "' --key '", tls_.key, "' --port 0 >'", said_.string(), "'");
+    const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ)) {
+      throw std::runtime_error("cannot start the server");
+    }
+    const std::regex serving(R"(https://127\.0\.0\.1:(\d+)/)");
+    for (int wait = 0; wait < 1000 && port_ == 0; ++wait) {
+      std::ifstream file(said_);
+      std::string line;
+      std::smatch found;
+      if (std::getline(file, line) && std::regex_search(line, found, serving)) {
+        port_ = std::stoi(found[1]);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (port_ == 0) throw std::runtime_error("the server did not start");
+  }
+  ~running_server() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+
+  http_reply post(std::string_view script, std::string_view body, const std::string& from) const {
+    return server::post(port_, tls_.certificate, cat("/kvd/", script), body, from);
+  }
+
+  /// Lets the peak of its memory start again from what it holds now.
+  void forget_the_peak() const { std::ofstream(cat("/proc/", pid_, "/clear_refs")) << "5"; }
+
+  /// In MiB, from the kernel's account of the process.
+  double memory(std::string_view kind) const {
+    std::ifstream status(cat("/proc/", pid_, "/status"));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(kind)) return std::stod(line.substr(kind.size() + 1)) / 1024;
+    }
+    return 0;
+  }
+
+ private:
+  credentials tls_;
+  std::filesystem::path said_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+TEST(load, grows_by_a_bounded_amount_under_a_flood_of_logins) {
+  platform::temp_folder folder;
+  const running_server server(folder.path);
+  const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
+  ASSERT_EQ(server.post("signup.php", install + login, "127.0.0.1").body, "13");
+  server.forget_the_peak();
+  const double before = server.memory("VmRSS");
+
+  // From 120 addresses at once: the right login, a wrong one, or one with no account.
+  std::atomic<int> checked = 0, busy = 0, other = 0;
+  {
+    std::vector<std::jthread> flood;
+    for (int n = 0; n < 120; ++n) {
+      flood.emplace_back([&, n] {
+        const std::string guess = n % 3 == 0 ? login
+                                  : n % 3 == 1
+                                      ? "&username=lian%40example.org&pw=" + std::string(32, 'a')
+                                      : "&username=mei%40example.org&pw=" + std::string(32, 'a');
+        const http_reply got = server.post("signin.php", install + guess,
+                                           cat("127.0.", 2 + n / 100, ".", 1 + n % 100));
+        if (got.status == 200) {
+          ++checked;
+        } else if (got.status == 503) {
+          ++busy;
+        } else {
+          ++other;
+        }
+      });
+    }
+  }
+  const double growth = server.memory("VmHWM") - before;
+  std::printf("120 concurrent logins: %d checked, %d busy; %.0f MiB before, peak %.0f MiB more.\n",
+              checked.load(), busy.load(), before, growth);
+  EXPECT_LT(growth, 300);
+  EXPECT_GE(checked, 3);
+  EXPECT_EQ(other, 0);
+}
+
+}  // namespace
+}  // namespace annals::server
