@@ -68,6 +68,19 @@ void chronicle_feed::show_next() {
   }
 }
 
+void chronicle_feed::reword(std::deque<worded_line> shown) {
+  const auto reworded = [this](const std::deque<worded_line>& lines) {
+    std::deque<worded_line> worded;
+    for (const worded_line& line : lines) {
+      if (auto again = c_.lines.reword(line)) worded.push_back(std::move(*again));
+    }
+    return worded;
+  };
+  shown_ = reworded(shown);
+  historylist_ = reworded(historylist_);
+  lay_out_again();
+}
+
 void chronicle_feed::lay_out_again() {
   laid_width_ = content_.width();
   content_.destroy_children();

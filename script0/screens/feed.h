@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <utility>
 
 #include "screens/context.h"
 #include "screens/widgets.h"
@@ -20,6 +21,10 @@ class chronicle_feed {
   platform::task showhistory();
   /// Drops the lines that still wait.
   void clear() { historylist_.clear(); }
+  /// Takes the shown lines away, for `reword` to bring back.
+  std::deque<worded_line> take_shown() { return std::exchange(shown_, {}); }
+  /// Shows these lines again, and lets those that wait follow, all in the language now in force.
+  void reword(std::deque<worded_line> shown);
 
  private:
   void show_next();

@@ -161,11 +161,15 @@ void game_view::showrect() {
 
 void game_view::refreshlan() {
   dns::init(w_.sf[setting::lan]);
+  std::deque<worded_line> feed = feed_.take_shown();
   showrect();
+  feed_.reword(std::move(feed));
+  scene_.reword_back_bar();
 }
 
 void game_view::start1() {
-  refreshlan();
+  dns::init(w_.sf[setting::lan]);
+  showrect();
   settings_.apply_all();
   showmask();
 }

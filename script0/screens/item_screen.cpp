@@ -74,7 +74,7 @@ void item_screen::unfold_shop() const {
   c_.scene.showerr0("no network");
 }
 
-void item_screen::showitem() { c_.scene.open_full_screen(screen_, af["sysbt1"]); }
+void item_screen::showitem() { c_.scene.open_full_screen(screen_, "sysbt1"); }
 void item_screen::open_shop() { shop_.show(); }
 void item_screen::stock_changed(gift item) { stocks_.refresh(item); }
 

@@ -1,5 +1,7 @@
 #include "screens/lines.h"
 
+#include <algorithm>
+
 #include "history/history.h"
 #include "world/names.h"
 #include "world/simulation.h"
@@ -13,10 +15,28 @@ constexpr table template_stems{"event", "infoevent", "allevent"};
 }  // namespace
 
 std::optional<worded_line> chronicle_lines::word(historyrecord record) const {
+  return word(record, [this](int id) { return w_.persons.peek(id).onstar(); });
+}
+
+std::optional<worded_line> chronicle_lines::reword(const worded_line& line) const {
+  return word(line.record, [&](int id) { return std::ranges::count(line.starred, id) > 0; });
+}
+
+std::optional<worded_line> chronicle_lines::word(historyrecord record,
+                                                 const star_test& starred) const {
   const auto pieces = history::re(record, w_);
   if (!pieces) return std::nullopt;
-  if (pieces->size() == 1) return worded_line{{{pieces->front()}}, true};
-  return worded_line{spans_of(*pieces)};
+  worded_line line{.record = {record.begin(), record.end()}};
+  if (pieces->size() == 1) {
+    line.spans = {{pieces->front()}};
+    line.plain = true;
+    return line;
+  }
+  line.spans = spans_of(*pieces, starred);
+  for (const line_span& span : line.spans) {
+    if (span.person && starred(*span.person)) line.starred.push_back(*span.person);
+  }
+  return line;
 }
 
 node chronicle_lines::add(const node& list, const worded_line& line, line_mode mode) const {
@@ -26,17 +46,18 @@ node chronicle_lines::add(const node& list, const worded_line& line, line_mode m
 
 void chronicle_lines::showtextwithbt(const node& area, const historypieces& text,
                                      opened_from source) const {
-  lay_into(area, spans_of(text), source);
+  lay_into(area, spans_of(text, [this](int id) { return w_.persons.peek(id).onstar(); }), source);
 }
 
-std::vector<line_span> chronicle_lines::spans_of(const historypieces& text) const {
+std::vector<line_span> chronicle_lines::spans_of(const historypieces& text,
+                                                 const star_test& starred) const {
   std::vector<line_span> spans;
   for (const std::string& piece : text) {
     const std::optional<int> id = linked_person(piece);
     if (!id) {
       spans.push_back({piece});
     } else if (w_.persons.contains(*id)) {
-      spans.push_back({rename(w_, *id) + (w_.persons.peek(*id).onstar() ? "★" : ""), id});
+      spans.push_back({rename(w_, *id) + (starred(*id) ? "★" : ""), id});
     }
   }
   return spans;

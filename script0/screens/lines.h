@@ -22,6 +22,9 @@ enum class opened_from { elsewhere, question };
 struct worded_line {
   std::vector<line_span> spans;
   bool plain = false;  ///< One piece of text, which its label wraps by itself.
+  /// What it was worded from, and who bore a star then, so that another language can word it too.
+  std::vector<int> record;
+  std::vector<int> starred;
 };
 
 /// Turns records and questions into lines whose names open the person panel.
@@ -34,13 +37,17 @@ class chronicle_lines {
 
   /// Nothing for a record that has no text.
   std::optional<worded_line> word(historyrecord record) const;
+  /// The same line in the language now in force, with the stars that it had.
+  std::optional<worded_line> reword(const worded_line& line) const;
   /// Appends the line to `list`.
   node add(const node& list, const worded_line& line, line_mode mode) const;
   /// Lays pieces into the empty `area`, and gives it its height.
   void showtextwithbt(const node& area, const historypieces& text, opened_from source) const;
 
  private:
-  std::vector<line_span> spans_of(const historypieces& text) const;
+  using star_test = std::function<bool(int id)>;
+  std::optional<worded_line> word(historyrecord record, const star_test& starred) const;
+  std::vector<line_span> spans_of(const historypieces& text, const star_test& starred) const;
   node gethistoty0(const node& list, const std::string& text, line_mode mode) const;
   node gethistoty1(const node& list, std::span<const line_span> spans, line_mode mode) const;
   void lay_into(const node& area, std::span<const line_span> spans, opened_from source) const;

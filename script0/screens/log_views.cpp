@@ -102,7 +102,7 @@ world_log::world_log(screen_context& context)
 void world_log::showalllog(log_filter tt) {
   const simulation& w = c_.w;
   c_.scene.open_full_screen(pages_.screen(),
-                            af[tt == log_filter::everything ? "logtitle0" : "logtitle1"],
+                            tt == log_filter::everything ? "logtitle0" : "logtitle1",
                             [this] { pages_.clear(); });
   pages_.open({.first_year = [] { return 0; },
                .last_year = [&w] { return w.ints[key::year]; },

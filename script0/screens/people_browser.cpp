@@ -75,7 +75,7 @@ people_browser::people_browser(screen_context& context)
       sects_(context.scene, screen_) {}
 
 void people_browser::showpeople1() {
-  c_.scene.open_full_screen(screen_, af["sysbt0"], [this] {
+  c_.scene.open_full_screen(screen_, "sysbt0", [this] {
     dead_toggle_.hide();
     refreshpeople(tabs::none);
   });

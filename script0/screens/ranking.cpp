@@ -42,7 +42,7 @@ ranking_screen::ranking_screen(screen_context& context) : c_(context) {}
 void ranking_screen::showranking() {
   const node screen = c_.scene.this1.find("ranking");
   const node list = screen.find("content");
-  c_.scene.open_full_screen(screen, af["sysbt3"]);
+  c_.scene.open_full_screen(screen, "sysbt3");
   list.destroy_children();
   const auto leaders = standings(c_.w);
   for (int realm = last_realm; realm >= 0; --realm) {

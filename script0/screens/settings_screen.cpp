@@ -136,7 +136,7 @@ void settings_screen::wire_commands() {
 }
 
 void settings_screen::showconfig() {
-  c_.scene.open_full_screen(content_.parent(), af["sysbt2"]);
+  c_.scene.open_full_screen(content_.parent(), "sysbt2");
   apply_all();
 }
 

@@ -49,20 +49,28 @@ void stage::switchsysbt(bool shown) const {
   root.find("lrect/content/face").set_interactable(shown);
 }
 
-void stage::open_full_screen(const node& screen, std::string_view title,
+void stage::open_full_screen(const node& screen, std::string title_key,
                              node::action on_back) const {
   const node bar = this1.find("backbt");
   screen.show();
   switchsysbt(false);
   bar.show();
   bar.find("bt1").hide();
-  bar.find("title").set_text(title);
-  set_button(bar.find("bt0"), dns::af["backbt"], [=, this] {
+  title_key_ = std::move(title_key);
+  on_click(bar.find("bt0"), [=, this] {
     if (on_back) on_back();
     bar.hide();
     switchsysbt(true);
     screen.hide();
   });
+  reword_back_bar();
+}
+
+void stage::reword_back_bar() const {
+  const node bar = this1.find("backbt");
+  if (!bar.shown()) return;
+  bar.find("title").set_text(dns::af[title_key_]);
+  bar.find("bt0/Text").set_text(dns::af["backbt"]);
 }
 
 void stage::clear() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/window.h"
@@ -34,10 +35,11 @@ class stage {
 
   /// Shows or hides the panels that a full screen replaces.
   void switchsysbt(bool shown) const;
-  /// Puts `screen` in their place, under the back bar. Its button runs `on_back`, if there is one,
-  /// and undoes all this.
-  void open_full_screen(const node& screen, std::string_view title,
-                        node::action on_back = {}) const;
+  /// Puts `screen` in their place, under the back bar titled with the text of `title_key`. Its
+  /// button runs `on_back`, if there is one, and undoes all this.
+  void open_full_screen(const node& screen, std::string title_key, node::action on_back = {}) const;
+  /// Words the back bar again, after a change of language.
+  void reword_back_bar() const;
   /// Takes the main screen and every screen and dialog away.
   void clear() const;
 
@@ -53,6 +55,8 @@ class stage {
  private:
   platform::window& window_;
   node ruler_;
+  /// Of the full screen that is open.
+  mutable std::string title_key_;
 };
 
 /// Fills a progress bar to value / maximum, but never beyond its ends.

@@ -6,6 +6,8 @@ namespace {
 
 using dns::af;
 using platform::cat;
+using testing::HasSubstr;
+using testing::Not;
 
 struct settings : with_peer, game_fixture {
   void open(platform::device device = platform::device::other) {
@@ -45,6 +47,49 @@ TEST_F(settings, each_choice_writes_its_key_and_is_marked_and_applied) {
   for (const char* player : {"bgm", "se", "se1"}) EXPECT_EQ(g->window.audio(player).volume(), 0);
   EXPECT_TRUE(g->system.full_screen);
   EXPECT_EQ(g->window.scene().animation(), "portrait");
+}
+
+/// The texts of all shown labels.
+std::vector<std::string> shown_texts(const node& below) {
+  std::vector<std::string> texts;
+  for (const node& child : below.children()) {
+    if (!child.shown()) continue;
+    try {
+      texts.push_back(child.text());
+    } catch (const std::exception&) {  // Not a label.
+    }
+    std::ranges::move(shown_texts(child), std::back_inserter(texts));
+  }
+  return texts;
+}
+
+TEST_F(settings, every_text_on_screen_follows_a_change_of_language_at_once) {
+  open();
+  // What only the English texts say.
+  std::vector<std::string> english;
+  for (const auto& [key, text] : af) english.push_back(text);
+  dns::init(dns::chinese);
+  std::erase_if(english, [this](const std::string& text) {
+    return text.size() < 3 || text == w().helps[key::name] ||
+           std::ranges::count(af, text, [](auto& pair) { return pair.second; });
+  });
+  dns::init(dns::english);
+  const auto expect_chinese = [&](const char* where) {
+    for (const std::string& text : shown_texts(g->window.scene())) {
+      for (const std::string& old : english) {
+        EXPECT_THAT(text, Not(HasSubstr(old))) << where;
+      }
+    }
+  };
+
+  press("text8/bt");
+  click(cat("canvas3/lanchoose/bt", dns::chinese));
+  EXPECT_EQ(text("backbt/title"), af["sysbt2"]);
+  EXPECT_EQ(text("backbt/bt0/Text"), af["backbt"]);
+  expect_chinese("in the settings");
+  click("backbt/bt0");
+  robot().wait(2);
+  expect_chinese("on the main screen");
 }
 
 TEST_F(settings, full_screen_is_neither_offered_nor_applied_elsewhere) {
