@@ -89,11 +89,12 @@ void column_view::refreshact() const {
     shown.set_interactable(id != act);
     shown.find("act").show(id == act);
   }
+  // The marker of the forced rest is shown, and so marked, only while she rests.
   for (const auto& [name, label, chosen] : activity_buttons) {
     const node button = content_.find(name);
-    const bool marked = chosen == act || chosen == activity::rest;
+    const bool marked = chosen == act;
     button.set_color(marked ? dns::colorr : dns::colorw);
-    button.set_interactable(!marked);
+    button.set_interactable(!marked && chosen != activity::rest);
   }
   refresh_buttons();
   refreshnowact();

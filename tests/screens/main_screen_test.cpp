@@ -113,6 +113,36 @@ TEST_F(main_screen, an_activity_out_of_view_is_named_at_the_edge_of_the_column) 
   EXPECT_EQ(text("crect/marker/Text"), af["journey"]);
 }
 
+TEST_F(main_screen, the_strip_names_the_real_activity_after_a_start_up_and_every_change) {
+  for (int n = 0; n < 7; ++n) star(meet());
+  const int last = meet().id;
+  star(w().persons[last]);
+  w().set_act(last);
+  g->game.life().saves().qsavegame();
+  load_paused();
+  const auto strip_at = [this](float position) {
+    at("crect").scroll_to(position);
+    return shown("crect/marker") ? text("crect/marker/Text") : "";
+  };
+  EXPECT_EQ(strip_at(node::top), cat(rename(w(), last), " · ", af["act2"]));
+
+  w().set_act(activity::journey);
+  EXPECT_EQ(strip_at(node::bottom), af["journey"]);
+  w().set_act(last);
+  EXPECT_EQ(strip_at(node::top), cat(rename(w(), last), " · ", af["act2"]));
+
+  w().player.set_atk(0);
+  tick();
+  EXPECT_EQ(strip_at(node::bottom), af["actbt3"]);
+  w().player.set_atk(w().player.atkmax());
+  tick();
+  EXPECT_EQ(strip_at(node::bottom), af["journey"]);
+  for (const node& card : at("crect/content").children()) {
+    if (!card.shown()) continue;
+    EXPECT_EQ(card.tint() != dns::colorw, card.name() == "actbt0") << card.name();
+  }
+}
+
 TEST_F(main_screen, only_a_grown_mans_card_shows_longing_reserve_and_yang) {
   const struct {
     sex_code sex;

@@ -1,7 +1,7 @@
 import QtQuick
 
 // An entry of the companion column. Any tint but white marks it as the activity of the day, in red
-// lacquer and gold.
+// lacquer and gold; only one entry is so marked at a time.
 Clickable {
     id: card
 
@@ -12,7 +12,7 @@ Clickable {
     readonly property color accent: current ? Theme.gold : Theme.jade
 
     width: parent ? parent.cardWidth : 0
-    onCurrentChanged: if (current) parent.chosen = card
+    onCurrentChanged: parent?.choose()
 
     Rectangle {
         anchors.fill: parent

@@ -34,6 +34,15 @@ ScrollView {
         property Card chosen
         readonly property real cardWidth: Theme.portrait ? (width - spacing) / 2 : width
 
+        // Asked again whenever an entry is marked or unmarked, so that the order of the changes
+        // does not matter.
+        function choose() {
+            chosen = null
+            for (let n = 0; n < children.length; ++n) {
+                if (children[n].current) chosen = children[n]
+            }
+        }
+
         objectName: "content"
         width: column.innerWidth
         spacing: 8
