@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <list>
 #include <map>
 #include <set>
@@ -307,12 +308,16 @@ listener::engine::engine(ledger& books, const std::string& address, int port,
 }
 
 listener::engine::~engine() {
-  asio::post(io_, [this] {
+  // Once no connection is waiting for its request, no more work can come to the workers.
+  std::promise<void> closed;
+  asio::post(io_, [this, &closed] {
     beast::error_code ignored;
     acceptor_.close(ignored);
     pause_.cancel();
     while (!waiting_.empty()) waiting_.front()->close();
+    closed.set_value();
   });
+  closed.get_future().wait();
   workers_.join();
   // The replies of the last scripts are on their way; everything else ends now.
   asio::post(io_, [this] {

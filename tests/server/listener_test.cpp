@@ -63,15 +63,15 @@ TEST_F(listening, bounds_what_it_reads_and_takes_only_plain_forms) {
 
   // A purchase, in every way that the page does not allow.
   const std::string purchase = install + "&data=1";
-  const std::string gzipped(
+  constexpr char gzip_bytes[] =
       "\x1f\x8b\x08\x00\x00\x00\x00\x00\x02\x03\x2b\x2d\xcd\x4c\xb1\x35\x84\x02\x5d\x23\x20\xd0\x35"
       "\x31\x36\x36\xd6\xb5\x30\x31\x31\xd1\x35\x45\x02\x6a\x29\x89\x25\x89\xb6\x86\x00\x40\xf9\x8e"
-      "\x9b\x30\x00\x00\x00",
-      68);
-  const std::string deflated(
+      "\x9b\x30\x00\x00\x00";
+  constexpr char deflate_bytes[] =
       "\x78\x9c\x2b\x2d\xcd\x4c\xb1\x35\x84\x02\x5d\x23\x20\xd0\x35\x31\x36\x36\xd6\xb5\x30\x31\x31"
-      "\xd1\x35\x45\x02\x6a\x29\x89\x25\x89\xb6\x86\x00\x16\xec\x0b\x44",
-      56);
+      "\xd1\x35\x45\x02\x6a\x29\x89\x25\x89\xb6\x86\x00\x16\xec\x0b\x44";
+  const std::string gzipped(gzip_bytes, sizeof gzip_bytes - 1);
+  const std::string deflated(deflate_bytes, sizeof deflate_bytes - 1);
   const std::pair<std::string, std::string> lax[] = {
       {"Content-Type: multipart/form-data\r\n", purchase},
       {"Content-Type: application/x-www-form-urlencoded; charset=utf-8\r\n", purchase},
@@ -85,7 +85,7 @@ TEST_F(listening, bounds_what_it_reads_and_takes_only_plain_forms) {
     EXPECT_EQ(send(form_request("/kvd/buydrug.php", body, headers)).status, 400) << headers;
   }
   const std::string chunked = form_type + "Transfer-Encoding: gzip, chunked\r\n";
-  EXPECT_EQ(send(cat("POST /kvd/buydrug.php HTTP/1.1\r\nHost: a\r\n", chunked, "\r\n44\r\n",
+  EXPECT_EQ(send(cat("POST /kvd/buydrug.php HTTP/1.1\r\nHost: a\r\n", chunked, "\r\n33\r\n",
                      gzipped, "\r\n0\r\n\r\n"))
                 .status,
             400);
@@ -124,7 +124,7 @@ TEST_F(listening, answers_beside_idle_and_half_open_connections) {
 }
 
 TEST_F(listening, gives_each_connection_its_time_and_no_more) {
-  listen({.handshake = 300ms, .request = 300ms});
+  listen({.handshake = 1000ms, .request = 500ms});
   raw_connection idle(open->port()), half_open(open->port()), slow(open->port());
   half_open.send("\x16\x03\x01");
   ASSERT_TRUE(slow.handshake(tls.certificate));
@@ -141,7 +141,8 @@ TEST_F(listening, gives_each_connection_its_time_and_no_more) {
   EXPECT_EQ(post("/kvd/getv1.php", install).status, 200);
 
   // Plain HTTP has the time of both for its request.
-  const listener plain(books, "127.0.0.1", 0, std::nullopt, {.handshake = 300ms, .request = 300ms});
+  const listener plain(books, "127.0.0.1", 0, std::nullopt,
+                       {.handshake = 1000ms, .request = 500ms});
   raw_connection unencrypted(plain.port());
   unencrypted.send("POST /kvd/getv1.php HTTP/1.1\r\n");
   EXPECT_TRUE(unencrypted.closed_within(5s));

@@ -27,8 +27,10 @@ class running_server {
  public:
   explicit running_server(const std::filesystem::path& folder)
       : tls_(make_certificate(folder)), said_(folder / "said") {
+    // Under the address sanitizer, the freed memory that it holds back would count as the server's.
     const std::string command =
-        cat("exec '", ANNALS_SERVER, "' --data '", folder.string(), "' --cert '", tls_.certificate,
+        cat("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 exec '",
+            ANNALS_SERVER, "' --data '", folder.string(), "' --cert '", tls_.certificate,
             "' --key '", tls_.key, "' --port 0 >'", said_.string(), "'");
     const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
     if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ)) {

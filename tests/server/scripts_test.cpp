@@ -110,22 +110,20 @@ TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
 
 TEST_F(scripts, take_as_long_to_refuse_an_address_without_an_account) {
   post("signup", install + login);
-  const auto median_wait = [&](const std::string& username) {
-    std::vector<double> waits;
-    for (int n = 0; n < 5; ++n) {
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(post("signin", cat(install, "&username=", username, "&pw=", std::string(32, 'a')),
-                     cat("127.0.1.", n)),
-                "13");
-      waits.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
-    }
-    std::ranges::nth_element(waits, waits.begin() + 2);
-    return waits[2];
-  };
-  const double known = median_wait("lian%40example.org"),
-               unknown = median_wait("mei%40example.org");
+  // Taken in turns, so that a change in the machine's load falls on both alike.
+  std::vector<double> waits[2];
+  for (int n = 0; n < 10; ++n) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string username = n % 2 ? "mei%40example.org" : "lian%40example.org";
+    EXPECT_EQ(post("signin", cat(install, "&username=", username, "&pw=", std::string(32, 'a')),
+                   cat("127.0.1.", n)),
+              "13");
+    waits[n % 2].push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
+  }
+  for (auto& each : waits) std::ranges::nth_element(each, each.begin() + 2);
+  const double known = waits[0][2], unknown = waits[1][2];
   std::printf("A wrong login takes %.1f ms with an account and %.1f ms without.\n", known, unknown);
   EXPECT_LT(known / unknown, 2);
   EXPECT_LT(unknown / known, 2);
@@ -136,7 +134,7 @@ TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
   std::atomic<int> checked = 0, busy = 0;
   {
     std::vector<std::jthread> crowd;
-    for (int n = 0; n < 8; ++n) {
+    for (int n = 0; n < 12; ++n) {
       crowd.emplace_back([&, n] {
         const answer given = ask("signin", install + login, cat("127.0.2.", n));
         checked += given.status == status::ok;
@@ -146,7 +144,7 @@ TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
   }
   EXPECT_GE(checked, 1);
   EXPECT_GE(busy, 1);
-  EXPECT_EQ(checked + busy, 8);
+  EXPECT_EQ(checked + busy, 12);
 }
 
 TEST_F(scripts, store_control_characters_escaped) {
