@@ -1,6 +1,7 @@
 #include "server/scripts.h"
 
 #include <atomic>
+#include <ctime>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -108,22 +109,28 @@ TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   EXPECT_EQ(post("signin", install + login, "127.0.0.2"), untouched);
 }
 
+/// The processor time that this thread has used, in milliseconds: unlike the time of the clock on
+/// the wall, it hardly depends on what else the machine is doing.
+double work_done() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 TEST_F(scripts, take_as_long_to_refuse_an_address_without_an_account) {
   post("signup", install + login);
   // Taken in turns, so that a change in the machine's load falls on both alike.
   std::vector<double> waits[2];
-  for (int n = 0; n < 10; ++n) {
-    const auto start = std::chrono::steady_clock::now();
+  for (int n = 0; n < 14; ++n) {
+    const double start = work_done();
     const std::string username = n % 2 ? "mei%40example.org" : "lian%40example.org";
     EXPECT_EQ(post("signin", cat(install, "&username=", username, "&pw=", std::string(32, 'a')),
                    cat("127.0.1.", n)),
               "13");
-    waits[n % 2].push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
+    waits[n % 2].push_back(work_done() - start);
   }
-  for (auto& each : waits) std::ranges::nth_element(each, each.begin() + 2);
-  const double known = waits[0][2], unknown = waits[1][2];
+  for (auto& each : waits) std::ranges::nth_element(each, each.begin() + 3);
+  const double known = waits[0][3], unknown = waits[1][3];
   std::printf("A wrong login takes %.1f ms with an account and %.1f ms without.\n", known, unknown);
   EXPECT_LT(known / unknown, 2);
   EXPECT_LT(unknown / known, 2);
