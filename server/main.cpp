@@ -64,9 +64,10 @@ void serve(const platform::command_line& options) {
   }
   if (http_port) plain.emplace(books, address, *http_port, std::nullopt, connections);
 
-  const auto announce = [&address](const char* scheme, const std::optional<listener>& open) {
+  const std::string host = address.find(':') == std::string::npos ? address : "[" + address + "]";
+  const auto announce = [&host](const char* scheme, const std::optional<listener>& open) {
     if (!open) return;
-    std::cout << "Serving " << scheme << "://" << address << ":" << open->port() << protocol::folder
+    std::cout << "Serving " << scheme << "://" << host << ":" << open->port() << protocol::folder
               << std::endl;
   };
   announce("https", secure);
@@ -98,8 +99,9 @@ int main(int argc, char** argv) {
           {"--request-seconds", "N", "time for the request after the handshake, instead of 10"},
           {"--hashing", "N", "passwords checked at once, 64 MiB each, instead of 3"},
           {"--hashing-queue", "N", "logins that may wait to be checked, instead of 16"},
-          {"--wrong-logins", "N", "wrong logins for an address from one place, instead of 5,"},
-          {"--lock-minutes", "N", "...before it is refused there unchecked for 15 minutes"},
+          {"--wrong-logins", "N",
+           "wrong logins in a row that lock an address from one place, not 5"},
+          {"--lock-minutes", "N", "how long such a lock lasts, instead of 15"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);
