@@ -3,6 +3,12 @@
 #include "person/society.h"
 
 namespace annals {
+namespace {
+
+/// The disposition that love alone gives.
+disposition by_love(float love) { return love > 70 ? disposition::fond : disposition::plain; }
+
+}  // namespace
 
 disposition person::ftype() const {
   if (ftype_ == disposition::devoted && home_.sex(id) == sex_code::female) {
@@ -10,6 +16,11 @@ disposition person::ftype() const {
     oc = true;
   }
   return ftype_;
+}
+
+disposition person::shown_ftype() const {
+  if (ftype() == disposition::devoted && !adult()) return by_love(love());
+  return ftype();
 }
 
 void person::set_love(float value) {
@@ -48,9 +59,8 @@ void person::settle_passionless_heart() {
 
 void person::settle_disposition() {
   if (ftype() == disposition::devoted) return;
-  const bool fond = love() > 70;
-  ftype_ = fond ? disposition::fond : disposition::plain;
-  if (fond && !has(trait::fickle) && !frs.empty() && home_.ismale(id)) {
+  ftype_ = by_love(love());
+  if (ftype_ == disposition::fond && !has(trait::fickle) && !frs.empty() && home_.ismale(id)) {
     blankfrs();
     home_.record({event::gave_up_sweethearts, titled()}, {own(*this), world});
   }

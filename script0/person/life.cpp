@@ -7,7 +7,6 @@ void person::make_newborn(int family_name) {
   removetag(trait::avenger);
   age = 0;
   yang = true;
-  ftype_ = disposition::plain;  // Only a grown wanderer starts out devoted.
   set_level_l(0);
   set_level_s(0);
   namel = family_name;

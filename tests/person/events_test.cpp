@@ -262,6 +262,47 @@ TEST_F(cascade, a_child_joins_the_higher_parent_and_is_born_at_the_mothers) {
   EXPECT_THAT(own_records(child), ElementsAre(rec(event::born_own, sect::healers)));
 }
 
+TEST(births, a_boy_born_a_wanderer_starts_devoted_like_every_wanderer) {
+  enum class way { to_a_couple, brought_back_by_the_mother };
+  const struct {
+    way born;
+    sect fathers, mothers;
+    float sex_draw;
+    disposition heart;
+    float love;
+  } cases[] = {
+      {way::to_a_couple, sect::wanderers, sect::wanderers, miss, disposition::devoted, 50},
+      {way::to_a_couple, sect::wanderers, sect::wanderers, hit, disposition::plain, 0},
+      // He joins his father, who stands higher, and is no wanderer.
+      {way::to_a_couple, sect::forge, sect::wanderers, miss, disposition::plain, 0},
+      {way::brought_back_by_the_mother, sect::forge, sect::wanderers, miss, disposition::devoted,
+       50},
+      {way::brought_back_by_the_mother, sect::forge, sect::forge, miss, disposition::plain, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(static_cast<int>(&row - cases));
+    cast c;
+    c.p.set_fami(row.fathers);
+    c.q.set_fami(row.mothers);
+    if (row.born == way::to_a_couple) {
+      c.wed();
+      c.script({7e-5f, row.sex_draw});
+      ASSERT_TRUE(events::family(c.p, c.w));
+    } else {
+      c.q.set_leave(true);
+      c.q.evnum = event::returned_with_a_child;
+      c.q.par0 = c.p.id;
+      c.q.evtime = 1;
+      c.script({row.sex_draw});
+      c.q.leaveevent();
+    }
+    const person& child = c.w.persons[c.q.cds[0]];
+    EXPECT_EQ(child.age, 0);
+    EXPECT_EQ(child.ftype(), row.heart);
+    EXPECT_EQ(child.love(), row.love);
+  }
+}
+
 TEST_F(cascade, fellow_apprentices_spar_until_both_are_grown) {
   p.ma = r.id;
   r.apps.insert(p.id), r.apps.insert(q.id);
