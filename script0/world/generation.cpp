@@ -226,7 +226,6 @@ int random_age(simulation& w, level at, float share) {
 
 void make_child(simulation& w, person& p, int least_love, int love_end) {
   p.dlove = 0;
-  p.set_ftype(disposition::plain);  // Only a grown wanderer starts out devoted.
   p.set_love(static_cast<float>(w.integer(least_love, love_end)));
   p.set_lust(0);
   p.age = w.integer(5, 14);

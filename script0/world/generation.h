@@ -30,7 +30,8 @@ person& creatpersonb(simulation& w, person& p, wanted_sex sex);
 void deal_goods(simulation& w, person& p, int rounds);
 /// An adult's age of about `share` of the lifespan at a level.
 int random_age(simulation& w, level at, float share);
-/// Makes a newcomer a child of 5 to 13 years, whose affection will not fade.
+/// Makes a newcomer a child of 5 to 13 years, whose affection will not fade. A boy of the
+/// wanderers stays devoted.
 void make_child(simulation& w, person& p, int least_love, int love_end);
 
 /// Any sect but the wanderers and the demonic path.

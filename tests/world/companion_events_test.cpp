@@ -100,13 +100,17 @@ TEST(sect_moments, leave_a_newly_devoted_beast_or_heir_his_sweethearts) {
   }
 }
 
-TEST_F(companion_events, a_wanderers_new_disciple_is_not_devoted) {
-  person& p = add_woman();
-  script({miss, miss, miss, 0.605f}, 0.5f);
-  act1event(w, p);
-  const person& boy = w.persons[p.apps[0]];
-  EXPECT_TRUE(w.ismale(boy.id) && !boy.adult());
-  EXPECT_EQ(boy.ftype(), disposition::plain);
+TEST(disciples, of_the_wanderers_start_devoted_like_every_wanderer) {
+  for (const sect fami : {sect::wanderers, sect::forge}) {
+    small_world s;
+    person& p = s.add_woman(fami);
+    s.script({miss, miss, miss, 0.605f}, 0.5f);
+    act1event(s.w, p);
+    const person& boy = s.w.persons[p.apps[0]];
+    EXPECT_TRUE(s.w.ismale(boy.id) && !boy.adult());
+    EXPECT_EQ(boy.ftype() == disposition::devoted, fami == sect::wanderers);
+    EXPECT_EQ(boy.love(), 65);
+  }
 }
 
 TEST(apprentices, learn_as_their_talents_allow) {

@@ -102,7 +102,12 @@ TEST(encounters, that_need_her_answer_are_queued_untold) {
     ASSERT_EQ(t.w.questions.events.size(), 1u) << luck;
     const dayevententry& waiting = t.w.questions.events.front();
     EXPECT_EQ(waiting.name, asked);
-    EXPECT_EQ(t.w.persons[waiting.arguments().back()].adult(), asked != question::event60);
+    const person& asker = t.w.persons[waiting.arguments().back()];
+    EXPECT_EQ(asker.adult(), asked != question::event60);
+    // A foundling is a wanderer too, but his heart follows only his love.
+    if (asked == question::event60) {
+      EXPECT_EQ(asker.ftype(), disposition::plain);
+    }
     EXPECT_THAT(t.world_records(), IsEmpty());
   }
 }

@@ -147,6 +147,8 @@ void hurt_beast(simulation& w) {
 
 void foundling(simulation& w) {
   person& child = creatperson(w, {.sex = w.random_sex()});
+  // Found on the road, his heart follows his love alone.
+  child.set_ftype(disposition::fond);
   make_child(w, child, 0, 90);
   w.addevent({question::event60, child.id});
 }
