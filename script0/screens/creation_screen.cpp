@@ -5,6 +5,7 @@
 #include "screens/face_camera.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
+#include "world/creation_choices.h"
 #include "world/faces.h"
 #include "world/simulation.h"
 
@@ -14,23 +15,18 @@ namespace {
 using dns::af;
 using platform::cat;
 
-/// A row whose two arrows step through the numbers from 0 to `last`.
+/// A row whose two arrows step through one of her looks.
 struct stepper {
   const char* name;
-  const int_key& key;
-  int last;
+  const creation::look& choice;
   std::span<const platform::color> swatches{};  ///< Shown in place of the number.
 };
 
 constexpr stepper steppers[] = {
-    {"face0", key::body, dns::c_bodyn.female},
-    {"face1", key::skin_color, dns::bodycolor.size() - 1, dns::bodycolors.cells},
-    {"face2", key::eye, dns::c_eyen.female},
-    {"face3", key::eye_color, dns::eyecolor.size() - 1, dns::eyecolors.cells},
-    {"face4", key::brow, dns::c_brown.female},
-    {"face5", key::mouth, dns::c_moun.female},
-    {"face6", key::front_hair, dns::c_fhairn.female},
-    {"face8", key::back_hair, dns::c_bhairn.female},
+    {"face0", creation::body},       {"face1", creation::skin_color, dns::bodycolors.cells},
+    {"face2", creation::eye},        {"face3", creation::eye_color, dns::eyecolors.cells},
+    {"face4", creation::brow},       {"face5", creation::mouth},
+    {"face6", creation::front_hair}, {"face8", creation::back_hair},
 };
 
 struct slider_row {
@@ -82,12 +78,11 @@ void creation_screen::clearstartface() const { content_.find("face").set_picture
 void creation_screen::wire_birthday() const {
   mydicint& ints = c_.w.ints;
   c_.scene.on_click(content_.find("text2/mbt"), [this, &ints] {
-    ints.set(key::birm, ints[key::birm] % months_in_a_year + 1);
-    ints.set(key::bird, std::min(ints[key::bird], dns::mday[ints[key::birm]]));
+    creation::next_birth_month(ints);
     refresh_birthday();
   });
   c_.scene.on_click(content_.find("text2/dbt"), [this, &ints] {
-    ints.set(key::bird, ints[key::bird] % dns::mday[ints[key::birm]] + 1);
+    creation::next_birth_day(ints);
     refresh_birthday();
   });
 }
@@ -98,11 +93,11 @@ void creation_screen::wire_looks() const {
     const node shown = content_.find(row.name);
     shown.set_text(af[row.name]);
     c_.scene.on_click(shown.find("lbt"), [this, &ints, &row] {
-      ints.set(row.key, ints[row.key] > 0 ? ints[row.key] - 1 : row.last);
+      creation::previous_look(ints, row.choice);
       startface();
     });
     c_.scene.on_click(shown.find("rbt"), [this, &ints, &row] {
-      ints.set(row.key, ints[row.key] < row.last ? ints[row.key] + 1 : 0);
+      creation::next_look(ints, row.choice);
       startface();
     });
   }
@@ -125,7 +120,7 @@ void creation_screen::refresh_birthday() const {
 void creation_screen::startface() const {
   for (const stepper& row : steppers) {
     const node shown = content_.find(row.name);
-    const int chosen = c_.w.ints[row.key];
+    const int chosen = c_.w.ints[row.choice.key];
     if (row.swatches.empty()) {
       shown.find("Text").set_text(cat(chosen));
     } else {

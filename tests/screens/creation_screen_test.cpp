@@ -47,15 +47,28 @@ TEST_F(creation, the_sliders_tint_her_hair) {
 }
 
 TEST_F(creation, the_birthday_is_always_a_day_of_the_calendar) {
-  w().ints.set(key::birm, 12);
-  w().ints.set(key::bird, 31);
-  const auto after = [this](const char* button) {
-    press(button);
-    return control("text2/mbt/Text").text() + "/" + control("text2/dbt/Text").text();
+  struct row {
+    int month, day;
+    const char* button;
+    std::string after;
   };
-  EXPECT_EQ(after("text2/mbt"), "1/31");
-  EXPECT_EQ(after("text2/mbt"), "2/28");
-  EXPECT_EQ(after("text2/dbt"), "2/1");
+  const row rows[] = {
+      {12, 31, "text2/mbt", "1/31"},
+      {1, 31, "text2/mbt", "2/28"},
+      {2, 28, "text2/dbt", "2/1"},
+      {4, 29, "text2/dbt", "4/30"},
+      {12, 31, "text2/dbt", "12/1"},
+      // What the game never writes still steps as the arrows say.
+      {2, 30, "text2/dbt", "2/1"},
+      {13, 5, "text2/mbt", "1/5"},
+  };
+  for (const auto& [month, day, button, after] : rows) {
+    w().ints.set(key::birm, month);
+    w().ints.set(key::bird, day);
+    press(button);
+    EXPECT_EQ(control("text2/mbt/Text").text() + "/" + control("text2/dbt/Text").text(), after)
+        << month << "/" << day << " " << button;
+  }
 }
 
 TEST_F(creation, the_offered_name_fits_and_an_empty_one_is_refused) {

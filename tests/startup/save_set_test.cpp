@@ -4,6 +4,7 @@
 #include "support/saved_world.h"
 #include "tables/lists.h"
 #include "tables/scramble.h"
+#include "world/creation_choices.h"
 
 namespace annals {
 namespace {
@@ -208,9 +209,26 @@ TEST_F(save_files, with_a_few_bytes_changed_never_do_worse_than_fall_back) {
   }
 }
 
+person& in_a_house(person& p, int house) {
+  p.set_fami(sect::houses);
+  p.job = rank::member;
+  p.type = house;
+  return p;
+}
+
 TEST_F(save_files, that_the_game_could_not_have_written_fail) {
   const std::pair<disk_image, std::string> cases[] = {
       {saved_after([](simulation& w) { w.ints.set(key::month, 13); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::birm, 0); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::bird, 0); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::bird, 32); }), "ints"},
+      {saved_after([](simulation& w) {
+         w.ints.set(key::birm, 2);
+         w.ints.set(key::bird, 29);
+       }),
+       "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::front_hair, 25); }), "ints"},
+      {saved_after([](simulation& w) { w.ints.set(key::body, -1); }), "ints"},
       {saved_after([](simulation& w) { w.ints.set(key::level_l, 10); }), "ints"},
       {saved_after([](simulation& w) { w.ints.set(key::level_s, -1); }), "ints"},
       {saved_after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
@@ -224,6 +242,9 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {saved_after([](simulation& w) { w.persons[1].frs.insert(999); }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].rs[0] = w.persons[2].rs[0] = 1e9; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].namef = -6; }), "pv_"},
+      {saved_after([](simulation& w) { in_a_house(w.persons[1], house_count); }), "pv_"},
+      {saved_after([](simulation& w) { in_a_house(w.persons[1], 0).job = rank::leader; }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].job = rank{-1}; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
       {saved_after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
       {with("flags_value", dns::EncryptDES(R"({"re":[true]})", test_uuid)), "flags1"},
@@ -237,6 +258,28 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {with("persons_log", R"("{\"re\":[]}",)"), "plog_"},
   };
   for (const auto& [image, report] : cases) EXPECT_THAT(verdict_on(image), StartsWith(report));
+}
+
+TEST_F(save_files, at_the_edges_of_what_the_game_writes_load) {
+  const std::function<void(simulation&)> changes[] = {
+      [](simulation& w) {
+        w.ints.set(key::birm, 12);
+        w.ints.set(key::bird, 31);
+      },
+      [](simulation& w) {
+        w.ints.set(key::birm, 2);
+        w.ints.set(key::bird, 28);
+      },
+      [](simulation& w) {
+        for (const creation::look* look : creation::looks) w.ints.set(look->key, look->last);
+      },
+      [](simulation& w) { in_a_house(w.persons[1], house_count - 1).job = rank::elder; },
+      [](simulation& w) {
+        w.persons[2].job = rank::paragon;
+        w.persons[2].set_fami(sect::swords);
+      },
+  };
+  for (const auto& change : changes) EXPECT_EQ(verdict_on(saved_after(change)), "loads");
 }
 
 TEST_F(save_files, with_an_unknown_sect_or_a_boundless_bonus_are_mended_and_play_on) {

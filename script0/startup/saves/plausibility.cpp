@@ -1,5 +1,6 @@
 #include "startup/saves/plausibility.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
@@ -7,6 +8,8 @@
 #include "tables/dns.h"
 #include "tables/keys.h"
 #include "tables/texts.h"
+#include "world/creation_choices.h"
+#include "world/offices.h"
 
 namespace annals::plausible {
 namespace {
@@ -52,6 +55,20 @@ void check_keys(const mydicint& map, std::initializer_list<key_range> ranges) {
   }
 }
 
+/// A beast is of one of the kinds, and a member of a house of one of the houses. Anyone else may
+/// keep the number of a sect that was left.
+int kinds_in(sect fami) {
+  if (fami == sect::beasts) return beast_count;
+  return fami == sect::houses ? house_count : most_counted + 1;
+}
+
+/// A rank is one that the sect has. The sect itself may be unknown, and is then mended with it.
+void check_rank(const person& p) {
+  if (std::ranges::count(all_sects, p.fami()) == 0 || has_rank(p.fami(), p.job)) return;
+  throw std::out_of_range(
+      platform::cat("sect ", static_cast<int>(p.fami()), " has no rank ", static_cast<int>(p.job)));
+}
+
 void check_links(const person& p, int last_id) {
   for (const int id : {p.ma, p.par}) check("a master or spouse", id, the_player, last_id);
   for (const int id : p.ens) check("an enemy", id, the_player, last_id);
@@ -63,7 +80,8 @@ void check_links(const person& p, int last_id) {
 
 void check_values(const person& p) {
   for (const int name : {p.namel, p.namef}) check("a name", name, 0, most_counted);
-  check("a kind or house", p.type, 0, p.fami() == sect::beasts ? beast_count - 1 : most_counted);
+  check("a kind or house", p.type, 0, kinds_in(p.fami()) - 1);
+  check_rank(p);
   for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
   for (const int count : {p.age, p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl,
                           p.act1, p.act1day, p.cc, p.evtime}) {
@@ -91,7 +109,7 @@ void check_ints(const mydicint& ints) {
     check(key_name(each.slot), ints[each], -most_counted, largest_stored_int);
   }
   check_keys(ints, {{key::month, 1, months_in_a_year},
-                    {key::birm, 0, months_in_a_year},
+                    {key::birm, 1, months_in_a_year},
                     {key::level_l, 0, ascended_realm},
                     {key::level_s, 0, dns::failed_peak_stage(ints[key::level_l])},
                     {key::agedrug, 0, most_pills},
@@ -99,14 +117,15 @@ void check_ints(const mydicint& ints) {
                     {key::skill[skill::drawing], 0, most_skill},
                     {key::skill[skill::power], 0, most_skill},
                     {key::skill[skill::travel], 0, largest_stored_int},
-                    {key::skin_color, 0, dns::bodycolor.size() - 1},
-                    {key::eye_color, 0, dns::eyecolor.size() - 1},
                     {key::hair_color, 0, dns::eyecolor.size() - 1},
                     {key::pet_type, 0, dns::pet_ear.size() - 1},
                     {key::petnamel, 0, last_name},
                     {key::petnamef, 0, last_name},
                     {key::swordnamel, 0, last_name},
                     {key::swordnamef, 0, last_name}});
+  check_keys(ints, {{key::bird, 1, dns::mday[ints[key::birm]]}});
+  // She chose her looks on the creation screen, and it offers no others.
+  for (const creation::look* look : creation::looks) check_keys(ints, {{look->key, 0, look->last}});
   for (int house = 0; house < house_count; ++house) {
     check_keys(ints, {{key::house_name[house], 0, most_counted}});
   }
