@@ -10,6 +10,15 @@ namespace {
 
 constexpr int edges[] = {INT_MIN, -1'000'000'000, -1'000'000, -1000,         99,     100, 365,
                          9999,    1'000'000,      20'000'000, 1'000'000'000, INT_MAX};
+/// Where the tables and the checks of the game end: lengths of months, numbers of houses, kinds,
+/// sects, realms, features and names, and the largest counts, doses and stored numbers.
+constexpr int bounds[] = {28,  29,  30,  31,   99,    100,     115,           116,        229,
+                          231, 232, 365, 3650, 36500, 1 << 23, (1 << 30) - 1, 2147473647, INT_MAX};
+constexpr std::string_view edges_of_measures[] = {
+    "0",          "-0.0", "1e-40",        "-1",    "1",
+    "99.99",      "100",  "100.01",       "1e9",   "1073741823",
+    "1073741824", "1e18", "1.0000001e18", "-1e18", "-1.0000001e18",
+    "3e38",       "-3e38"};
 constexpr std::string_view odd_numbers[] = {"0.5",  "-0.5",  "1e-40", "1e9",        "-1e9",
                                             "3e38", "-3e38", "1e999", "2147483648", "null"};
 constexpr std::string_view tokens[] = {
@@ -56,6 +65,30 @@ void mutator::change_a_value(std::string& text) {
     text.replace(at, value_at(text, at).size(), value);
     at = everywhere ? text.find(name, at) : text.npos;
   }
+}
+
+std::string mutator::with_one_at_an_edge(std::string text) {
+  for (int tries = 0; tries < 100; ++tries) {
+    const std::size_t before = text.find_first_of(":[,", below(std::ssize(text)));
+    if (before == text.npos) continue;
+    const std::string_view old = value_at(text, before + 1);
+    const bool is_truth = old == "true" || old == "false";
+    if (!is_truth && (old.empty() || old.find_first_not_of("0123456789+-.e") != old.npos)) continue;
+    text.replace(before + 1, old.size(),
+                 is_truth ? (old == "true" ? "false" : "true") : edge_like(old));
+    return text;
+  }
+  return text;
+}
+
+/// Small numbers cover the tables and the codes; the larger bounds are met on either side.
+std::string mutator::edge_like(std::string_view old) {
+  const bool measured = old.find_first_of(".e") != old.npos;
+  if (measured && one_in(2)) return std::string(one_of(edges_of_measures));
+  if (one_in(2)) return platform::cat(below(44) - 3);
+  if (one_in(8)) return platform::cat(INT_MIN);
+  const int bound = one_of(bounds), side = bound == INT_MAX ? below(2) - 1 : below(3) - 1;
+  return platform::cat((one_in(4) ? -1 : 1) * (bound + side));
 }
 
 void mutator::change_bytes(std::string& text) {

@@ -22,10 +22,14 @@ class mutator {
   int number();
   /// The text with one change, or now and then with several.
   std::string mutated(std::string text);
+  /// The text with one number at an edge of some range of the game, or just beyond it, or with one
+  /// truth value turned.
+  std::string with_one_at_an_edge(std::string text);
 
  private:
   void change_a_value(std::string& text);
   void change_bytes(std::string& text);
+  std::string edge_like(std::string_view old);
 
   platform::random_source dice_;
 };

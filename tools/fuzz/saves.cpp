@@ -1,4 +1,5 @@
-// A save with one file damaged must be turned away, or else be as good as any other.
+// A save with one file damaged must be turned away, or else be as good as any other: it plays on,
+// and the life after it too.
 
 #include <algorithm>
 
@@ -9,8 +10,12 @@
 #include "install.h"
 #include "platform/core/log.h"
 #include "startup/saves/checksum.h"
+#include "tables/lists.h"
 #include "tables/scramble.h"
 #include "target.h"
+#include "world/creation_choices.h"
+#include "world/faces.h"
+#include "world/genesis.h"
 #include "world/spirits.h"
 
 namespace annals::fuzz {
@@ -35,12 +40,27 @@ std::string plain_text(const disk_image& image, std::string_view stem) {
   return is_scrambled(stem) ? dns::DecryptDES(text, install::uuid) : text;
 }
 
-/// The sword soul and the pet, which would take centuries to earn.
+/// The sword soul and the pet, which would take centuries to earn, and to bind to her for good.
 void bind_spirits(simulation& w) {
   getsword(w);
   getegg(w);
-  for (const flag_key earned : {key::swordsoul, key::pet, key::petsoul}) w.flags.set(earned, true);
+  for (const flag_key earned :
+       {key::swordsoul, key::pet, key::petsoul, key::swordev0, key::petev0}) {
+    w.flags.set(earned, true);
+  }
   w.column.showcrect();
+}
+
+/// Lifelong lovers take a century to win. One of each sect whose members come back in a way of
+/// their own stands in for them.
+void bind_lovers(simulation& w) {
+  for (const sect fami : {sect::houses, sect::beasts, sect::monks, sect::demonic, sect::swords}) {
+    for (const person& p : w.persons) {
+      if (p.fami() != fami || !p.live()) continue;
+      w.lovers.insert(p.id);
+      break;
+    }
+  }
 }
 
 /// The save of a world of some age, with most of its records left out for the sake of speed.
@@ -51,6 +71,7 @@ disk_image played_world(int seed, int years, bool with_spirits = false) {
   begin_life(game.w);
   if (with_spirits) bind_spirits(game.w);
   play_days(game.w, player, years * days_in_a_year);
+  bind_lovers(game.w);
   game.save();
 
   disk_image image = game.disk.all();
@@ -79,14 +100,14 @@ std::string difference(const disk_image& image, std::string_view stem, const std
 }
 
 /// Plays with loaded dice, so that a few days see what would be rare in a century.
-void play_eventful_days(simulation& w, platform::random_source& dice, int seed) {
+void play_eventful_days(simulation& w, platform::random_source& dice, int seed, int days) {
   dice.follow([fair = platform::random_source(seed)]() mutable {
     const float value = fair.value();
     return fair.value() < 0.003f ? value * 1e-5f : value;
   });
   random_player player(w, seed);
-  resume_life(w);
-  play_days(w, player, days_to_play);
+  play_days(w, player, days);
+  dice.follow({});
 }
 
 void read_the_chronicles(simulation& w) {
@@ -100,11 +121,68 @@ void read_the_chronicles(simulation& w) {
   }
 }
 
-bool live_on(const disk_image& image, int seed) {
+/// Presses the controls of the creation screen at random, as far as they work without a window.
+void choose_at_random(simulation& w, platform::random_source& dice) {
+  // The ranges of the hair sliders on the screen.
+  struct slider {
+    const int_key& key;
+    int first, last;
+  };
+  const slider sliders[] = {{key::hhue, 0, 360}, {key::hsat, 0, 200}, {key::hval, 20, 200}};
+  for (int presses = dice.integer(0, 60); presses > 0; --presses) {
+    const creation::look& look = *creation::looks[dice.integer(0, std::size(creation::looks))];
+    const slider& moved = sliders[dice.integer(0, std::size(sliders))];
+    switch (dice.integer(0, 5)) {
+      case 0: creation::next_birth_month(w.ints); break;
+      case 1: creation::next_birth_day(w.ints); break;
+      case 2: creation::next_look(w.ints, look); break;
+      case 3: creation::previous_look(w.ints, look); break;
+      default: w.ints.set(moved.key, dice.integer(moved.first, moved.last + 1));
+    }
+    player_face(w);
+  }
+}
+
+/// What the creation screen shows must be hers to choose, whatever the last life left.
+void require_a_choice_of_the_screen(const simulation& w) {
+  const int month = w.ints[key::birm], day = w.ints[key::bird];
+  require(month >= 1 && month <= months_in_a_year && day >= 1 && day <= dns::mday[month],
+          cat("she was born on ", month, "/", day));
+  for (const creation::look* look : creation::looks) {
+    const int chosen = w.ints[look->key];
+    require(chosen >= 0 && chosen <= look->last, cat(key_name(look->key.slot), " is ", chosen));
+  }
+}
+
+/// Sets the life aside as a restart from the settings does, and begins the next one.
+void live_again(install& game, int seed) {
+  platform::random_source dice(seed);
+  game.saves.set_aside();
+  make_world(game.w);
+  require_a_choice_of_the_screen(game.w);
+  choose_at_random(game.w, dice);
+  require_a_choice_of_the_screen(game.w);
+  game.w.column.showcrect();
+  game.w.days.set_onloop(true);
+  game.w.addhistory({event::life_began});
+  game.save();
+}
+
+/// Loads, plays a year and, when `reborn`, a rebirth and some days of the next life. Then the
+/// world must read its own save back.
+bool live_on(const disk_image& image, int seed, bool reborn) {
   const int errors = platform::swallowed_errors();
   install game(image);
   if (!game.saves.load()) return false;
-  play_eventful_days(game.w, game.dice, seed);
+  resume_life(game.w);
+  play_eventful_days(game.w, game.dice, seed, days_to_play);
+  if (reborn) {
+    random_player player(game.w, seed);
+    play_days(game.w, player, days_in_a_year - days_to_play);
+    read_the_chronicles(game.w);
+    live_again(game, seed);
+    play_eventful_days(game.w, game.dice, seed + 1, days_to_play);
+  }
   read_the_chronicles(game.w);
   game.save();
   require(platform::swallowed_errors() == errors, "an error was swallowed");
@@ -116,6 +194,21 @@ bool live_on(const disk_image& image, int seed) {
   return true;
 }
 
+/// The one value changed. In the persons, a lifelong lover's is changed half of the time, since it
+/// is those who pass into the next life.
+std::string with_one_at_an_edge(mutator& chance, const disk_image& image, std::string_view stem,
+                                std::string text) {
+  const auto lovers = mylist<int>::from_json(image.at(current("lovers"))).re;
+  if (stem != "persons_value" || lovers.empty() || chance.one_in(2)) {
+    return chance.with_one_at_an_edge(std::move(text));
+  }
+  const std::size_t at = text.find(cat(R"(\"id\":)", chance.one_of(lovers), ","));
+  const std::size_t first = text.rfind(R"("{)", at), end = text.find(R"(}")", at);
+  if (at == text.npos || first == text.npos || end == text.npos) return text;
+  return text.replace(first, end - first,
+                      chance.with_one_at_an_edge(text.substr(first, end - first)));
+}
+
 }  // namespace
 
 target saves() {
@@ -125,10 +218,17 @@ target saves() {
     disk_image image = chance.one_of(worlds);
     const std::string_view stem =
         chance.one_in(2) ? chance.one_of(save_stems) : chance.one_of(richest_stems);
-    const std::string text = chance.mutated(plain_text(image, stem));
-    const std::string description = cat(stem, ":", difference(image, stem, text));
+    // Half of the trials change one value alone, and then play on through a rebirth.
+    const bool at_an_edge = chance.one_in(2);
+    const std::string plain = plain_text(image, stem);
+    const std::string text =
+        at_an_edge ? with_one_at_an_edge(chance, image, stem, plain) : chance.mutated(plain);
+    const std::string description =
+        cat(at_an_edge ? "edge " : "", stem, ":", difference(image, stem, text));
     image[current(stem)] = is_scrambled(stem) ? dns::EncryptDES(text, install::uuid) : text;
-    return {description, [image, seed = chance.below(1 << 20)] { return live_on(image, seed); }};
+    return {description, [image, seed = chance.below(1 << 20), at_an_edge] {
+              return live_on(image, seed, at_an_edge);
+            }};
   };
 }
 
