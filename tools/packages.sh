@@ -7,7 +7,7 @@ install_packages() {
 
   if [[ $(. /etc/os-release 2>/dev/null && echo "$ID $VERSION_ID") != "debian 12" ]]; then
     echo "This is not Debian 12, so nothing is installed. The build needs a C++20 compiler, CMake," \
-      "Ninja, Qt 6 (Quick, Controls, SVG, Multimedia), OpenSSL, simdjson, cpp-httplib, SQLite," \
+      "Ninja, Qt 6 (Quick, Controls, SVG, Multimedia), OpenSSL, simdjson, Boost (Asio and Beast), SQLite," \
       "libsodium, GoogleTest and the font LXGW WenKai; see packages.txt." >&2
     return
   fi
