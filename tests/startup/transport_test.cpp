@@ -61,6 +61,7 @@ TEST(transport, refuses_a_malformed_host) {
 }
 
 TEST(transport, shows_and_reports_each_kind_of_failure) {
+  dns::init(dns::english);
   const auto af = [](const char* key) { return dns::af[key]; };
   const struct {
     platform::http_reply outcome;
