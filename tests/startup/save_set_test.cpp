@@ -74,6 +74,14 @@ struct save_files : ::testing::Test {
     return with(stem, text.replace(text.find(from), from.size(), to));
   }
 
+  /// The first person's `member` holds `value`, whatever the setters would allow.
+  disk_image with_first_person(std::string_view member, std::string_view value) const {
+    std::string text = saved.image.at("persons_value.sa");
+    const std::string name = platform::cat(R"(\")", member, R"(\":)");
+    const std::size_t at = text.find(name) + name.size();
+    return with("persons_value", text.replace(at, text.find(',', at) - at, value));
+  }
+
   /// The files after the world was changed and saved.
   disk_image saved_after(const std::function<void(simulation&)>& change) const {
     saved_world game(saved.image);
@@ -245,6 +253,10 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {saved_after([](simulation& w) { in_a_house(w.persons[1], house_count); }), "pv_"},
       {saved_after([](simulation& w) { in_a_house(w.persons[1], 0).job = rank::leader; }), "pv_"},
       {saved_after([](simulation& w) { w.persons[1].job = rank{-1}; }), "pv_"},
+      {saved_after([](simulation& w) { w.persons[1].cc = -1; }), "pv_"},
+      {with_first_person("_love", "3e9"), "pv_"},
+      {with_first_person("_lust", "-3e9"), "pv_"},
+      {saved_after([](simulation& w) { w.floats.set(key::sword_exp1, 3e9f); }), "floats"},
       {saved_after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
       {saved_after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
       {with("flags_value", dns::EncryptDES(R"({"re":[true]})", test_uuid)), "flags1"},
@@ -280,6 +292,7 @@ TEST_F(save_files, at_the_edges_of_what_the_game_writes_load) {
       },
   };
   for (const auto& change : changes) EXPECT_EQ(verdict_on(saved_after(change)), "loads");
+  EXPECT_EQ(verdict_on(with_first_person("_love", "100")), "loads");
 }
 
 TEST_F(save_files, with_an_unknown_sect_or_a_boundless_bonus_are_mended_and_play_on) {

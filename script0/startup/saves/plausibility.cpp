@@ -38,9 +38,9 @@ void check_measure(std::string_view name, float value, float least = -most_measu
 }
 
 /// The screens show it as a whole number.
-void check_experience(float value) {
+void check_whole(std::string_view name, float value) {
   constexpr auto most = static_cast<float>(most_counted);
-  check_measure("an experience", value, -most, most);
+  check_measure(name, value, -most, most);
 }
 
 struct key_range {
@@ -84,10 +84,12 @@ void check_values(const person& p) {
   check_rank(p);
   for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
   for (const int count : {p.age, p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl,
-                          p.act1, p.act1day, p.cc, p.evtime}) {
+                          p.act1, p.act1day, p.evtime}) {
     check_count("a count", count);
   }
-  for (const float value : {p.exp(), p.exp1()}) check_experience(value);
+  check("a count of introductions", p.cc, 0, most_counted);  // One more divides a chance.
+  for (const float value : {p.exp(), p.exp1()}) check_whole("an experience", value);
+  for (const float value : {p.love(), p.lust()}) check_whole("a feeling", value);
   for (const float value : {p.exps, p.expsx()}) check_measure("a talent", value, 0);
   for (const float value :
        {p.atkbuff(), p.feel(), p.lvups, p.lvupd, p.slove, p.slust, p.dlove, p.dlust, p.desire}) {
@@ -133,7 +135,8 @@ void check_ints(const mydicint& ints) {
 
 void check_floats(const mydicfloat& floats) {
   for (const float_key each : floats.keys()) check_measure(key_name(each.slot), floats[each]);
-  check_experience(floats[key::exp]);
+  check_whole("an experience", floats[key::exp]);
+  for (const float_key pool : {key::sword_exp1, key::pet_exp1}) check_whole("a pool", floats[pool]);
 }
 
 void check_settings(const mydicint& settings) {
