@@ -63,12 +63,14 @@ void stage::open_full_screen(const node& screen, std::string title_key,
     switchsysbt(true);
     screen.hide();
   });
-  reword_back_bar();
+  label_back_bar(bar);
 }
 
 void stage::reword_back_bar() const {
-  const node bar = this1.find("backbt");
-  if (!bar.shown()) return;
+  if (const node bar = this1.find("backbt"); bar.shown()) label_back_bar(bar);
+}
+
+void stage::label_back_bar(const node& bar) const {
   bar.find("title").set_text(dns::af[title_key_]);
   bar.find("bt0/Text").set_text(dns::af["backbt"]);
 }

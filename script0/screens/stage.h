@@ -53,6 +53,8 @@ class stage {
   float line_width(std::string_view plain) const { return ruler_.measure(plain); }
 
  private:
+  void label_back_bar(const node& bar) const;
+
   platform::window& window_;
   node ruler_;
   /// Of the full screen that is open.
