@@ -18,6 +18,9 @@ T checked(simdjson::simdjson_result<T> result) {
   return std::move(result).value_unsafe();
 }
 
+/// A double of this magnitude or more becomes an infinite float.
+constexpr double rounds_to_infinity = 0x1.ffffffp127;
+
 dom::element opened(std::array<std::uintptr_t, 2> handle) {
   return std::bit_cast<dom::element>(handle);
 }
@@ -71,7 +74,6 @@ int value::as<int>() const {
 
 template <>
 float value::as<float>() const {
-  constexpr double rounds_to_infinity = 0x1.ffffffp127;
   const double number = checked(opened(element_).get_double());
   if (std::abs(number) >= rounds_to_infinity) throw error("a number does not fit into a float");
   return static_cast<float>(number);
@@ -108,6 +110,95 @@ void value::each_member(const std::function<void(std::string_view, value)>& visi
   for (const dom::key_value_pair member : checked(opened(element_).get_object())) {
     visit(member.key, value(std::bit_cast<handle>(member.value)));
   }
+}
+
+namespace {
+
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+/// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> exact_powers = [] {
+  std::array<double, 23> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+}  // namespace
+
+float scanner::number() {
+  const char* const start = at_;
+  const char* at = at_;
+  const auto digit = [&] { return at != end_ && is_digit(*at); };
+  const bool negative = at != end_ && *at == '-';
+  at += negative;
+
+  // The digits as one whole number, and the power of ten that it is to be multiplied by.
+  constexpr std::uint64_t most_digits = 100'000'000'000'000'000;
+  std::uint64_t digits = 0;
+  int power = 0;
+  bool all_held = true;
+  const auto take = [&](int shift) {
+    if (digits < most_digits) {
+      digits = digits * 10 + (*at - '0');
+      power -= shift;
+    } else {
+      all_held = false;
+    }
+    ++at;
+  };
+
+  const char* const whole = at;
+  while (digit()) take(0);
+  if (at == whole || (*whole == '0' && at - whole > 1)) return fail(), 0;
+  const bool integral = at == end_ || (*at != '.' && *at != 'e' && *at != 'E');
+  if (at != end_ && *at == '.') {
+    ++at;
+    if (!digit()) return fail(), 0;
+    while (digit()) take(1);
+  }
+  if (at != end_ && (*at == 'e' || *at == 'E')) {
+    ++at;
+    const bool down = at != end_ && *at == '-';
+    at += at != end_ && (*at == '-' || *at == '+');
+    const char* const exponent = at;
+    int shift = 0;
+    for (; digit(); ++at) {
+      if (at - exponent < 4) {
+        shift = shift * 10 + (*at - '0');
+      } else {
+        all_held = false;  // Far out of range, or spelled with zeros in front.
+      }
+    }
+    if (at == exponent) return fail(), 0;
+    power += down ? -shift : shift;
+  }
+
+  double value = 0;
+  if (integral) {
+    // A reader takes these as integers and converts them.
+    if (!all_held || (negative && digits == 0)) return fail(), 0;
+    value = static_cast<double>(digits);
+  } else if (all_held && digits <= std::uint64_t{1} << 53 && power >= -22 && power <= 22) {
+    // Both operands are exact, so the one rounding gives the nearest double.
+    const double held = static_cast<double>(digits);
+    value = power < 0 ? held / exact_powers[-power] : held * exact_powers[power];
+  } else {
+    at_ = at;
+    return unusual_number(start);
+  }
+  at_ = at;
+  if (negative) value = -value;
+  if (std::abs(value) >= rounds_to_infinity) return fail(), 0;
+  return static_cast<float>(value);
+}
+
+float scanner::unusual_number(const char* start) {
+  double value = 0;
+  const auto [after, error] = std::from_chars(start, at_, value);
+  if (error != std::errc{} || after != at_ || std::abs(value) >= rounds_to_infinity) {
+    return fail(), 0;
+  }
+  return static_cast<float>(value);
 }
 
 struct reader::parser : dom::parser {};
