@@ -3,12 +3,13 @@
 namespace annals {
 
 void record_list::push_back(std::span<const int> record) {
-  numbers_.insert(numbers_.end(), record.begin(), record.end());
+  numbers_.append(record.data(), record.size());
   ends_.push_back(static_cast<std::uint32_t>(numbers_.size()));
 }
 
 historyrecord record_list::push_back(int owner, int year, const entry& what) {
-  numbers_.insert(numbers_.end(), {owner, year});
+  const int head[] = {owner, year};
+  numbers_.append(head, std::size(head));
   push_back(what.numbers());
   return back();
 }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <new>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tables/codes.h"
@@ -66,6 +72,59 @@ class entry {
   int size_ = 0;
 };
 
+/// Numbers in one block of memory that grows where it stands when it can. A chronicle grows to
+/// megabytes while it is read, and copying it at every doubling would cost as much as the reading.
+template <class T>
+requires std::is_trivially_copyable_v<T>
+class growing_array {
+ public:
+  growing_array() = default;
+  growing_array(const growing_array& other) { append(other.data_, other.size_); }
+  growing_array(growing_array&& other) noexcept
+      : data_(std::exchange(other.data_, nullptr)),
+        size_(std::exchange(other.size_, 0)),
+        capacity_(std::exchange(other.capacity_, 0)) {}
+  growing_array& operator=(growing_array other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+  }
+  ~growing_array() { std::free(data_); }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* data() const { return data_; }
+  const T& operator[](std::size_t index) const { return data_[index]; }
+
+  void reserve(std::size_t capacity) {
+    if (capacity > capacity_) reallocate(capacity);
+  }
+  void append(const T* values, std::size_t count) {
+    if (count == 0) return;
+    if (size_ + count > capacity_) reallocate(std::max(size_ + count, 2 * capacity_));
+    std::memcpy(data_ + size_, values, count * sizeof(T));
+    size_ += count;
+  }
+  void push_back(T value) { append(&value, 1); }
+
+  bool operator==(const growing_array& other) const {
+    return std::equal(data_, data_ + size_, other.data_, other.data_ + other.size_);
+  }
+
+ private:
+  void reallocate(std::size_t capacity) {
+    // Unlike a vector, realloc can move a large block by remapping its pages, without a copy.
+    void* const grown = std::realloc(data_, capacity * sizeof(T));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<T*>(grown);
+    capacity_ = capacity;
+  }
+
+  T* data_ = nullptr;
+  std::size_t size_ = 0, capacity_ = 0;
+};
+
 /// Lists of ints, laid end to end: a long life writes millions of them.
 class record_list {
  public:
@@ -73,6 +132,11 @@ class record_list {
   /// Appends [owner, year, what...] and returns it.
   historyrecord push_back(int owner, int year, const entry& what);
   void clear() { *this = {}; }
+  /// Makes room for that many more records of that many numbers in all.
+  void reserve(int records, int numbers) {
+    ends_.reserve(ends_.size() + records);
+    numbers_.reserve(numbers_.size() + numbers);
+  }
 
   bool empty() const { return ends_.empty(); }
   int size() const { return static_cast<int>(ends_.size()); }
@@ -101,8 +165,8 @@ class record_list {
   bool operator==(const record_list&) const = default;
 
  private:
-  std::vector<int> numbers_;
-  std::vector<std::uint32_t> ends_;
+  growing_array<int> numbers_;
+  growing_array<std::uint32_t> ends_;
 };
 
 }  // namespace annals
