@@ -256,9 +256,14 @@ class person {
   std::string save() const;
   /// Takes the members that `saved` has. Throws on a value that the game could not have written.
   void load(platform::json::value saved);
+  /// The same, many times faster, for a text spelled exactly as `save` spells it. Returns false,
+  /// having read part of it, when the text is spelled in any other way.
+  bool load(platform::json::scanner& saved);
 
  private:
   struct save_form;
+
+  void settle_loaded();
 
   /// The most that an enemy of the player can feel for her.
   static constexpr float enemy_love = 30;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -57,6 +58,40 @@ template <class Code>
 void read(json::value saved, code_set<Code>& codes) {
   codes = {};
   for (const int code : saved.as_list<int>()) codes.insert(Code{code});
+}
+
+template <class T>
+void scan(json::scanner& in, T& value) requires std::is_scalar_v<T> {
+  if constexpr (std::is_enum_v<T>) {
+    value = T{in.integer()};
+  } else if constexpr (std::is_same_v<T, bool>) {
+    value = in.boolean();
+  } else if constexpr (std::is_same_v<T, int>) {
+    value = in.integer();
+  } else {
+    value = in.number();
+  }
+}
+
+template <class T, int N>
+void scan(json::scanner& in, table<T, N>& values) {
+  in.symbol('[');
+  for (int i = 0; i < N; ++i) {
+    if (i > 0) in.symbol(',');
+    scan(in, values[i]);
+  }
+  in.symbol(']');
+}
+
+void scan(json::scanner& in, id_set& ids) {
+  ids.clear();
+  in.each_element([&] { ids.insert(in.integer()); });
+}
+
+template <class Code>
+void scan(json::scanner& in, code_set<Code>& codes) {
+  codes = {};
+  in.each_element([&] { codes.insert(Code{in.integer()}); });
 }
 
 template <class... Types>
@@ -159,6 +194,37 @@ void person::load(json::value saved) {
     if (known == std::end(save_form::fields)) return;
     std::visit([&](auto member) { read(value, this->*member); }, known->member);
   });
+  settle_loaded();
+}
+
+bool person::load(json::scanner& saved) {
+  // What stands before each value, spelled out once, as it stands in a file and within a string.
+  using spellings = std::array<std::string, std::size(save_form::fields)>;
+  static const table<spellings, 2> before_value = [] {
+    table<spellings, 2> before;
+    for (std::size_t i = 0; i < std::size(save_form::fields); ++i) {
+      const std::string_view name = save_form::fields[i].name;
+      before[0][i] = platform::cat(",\"", name, "\":");
+      before[1][i] = platform::cat(",\\\"", name, "\\\":");
+    }
+    return before;
+  }();
+
+  saved.symbol('{');
+  saved.name("oc");
+  saved.literal("false");
+  const spellings& spelled = before_value[saved.in_string() ? 1 : 0];
+  for (std::size_t i = 0; i < spelled.size(); ++i) {
+    saved.literal(spelled[i]);
+    std::visit([&](auto member) { scan(saved, this->*member); }, save_form::fields[i].member);
+  }
+  saved.symbol('}');
+  if (!saved.ok()) return false;
+  settle_loaded();
+  return true;
+}
+
+void person::settle_loaded() {
   // An unknown sect or rank is let through: the world mends those.
   if (id < 0 || !dns::is_level(standing()) || lg_ < 0 || lg_ > roots::worst_grade ||
       ftype_ < disposition::plain || ftype_ > disposition::devoted) {

@@ -55,6 +55,51 @@ TEST_F(personjson, refuses_what_would_break_the_rules_but_not_what_they_mend) {
   EXPECT_EQ(loaded(R"({"_fami":77,"_job":9,"unknown":1,"_age":5})").age, 5);
 }
 
+TEST_F(personjson, is_read_fast_as_it_is_spelled_and_left_to_the_reader_otherwise) {
+  person& p = add_man(sect::swords, {3, 2});
+  p.set_love(33.3f);
+  p.set_expsx(0.92845064f);
+  p.addtag(trait::clever);
+  for (const int id : {7, the_player}) p.ens.insert(id);
+  const std::string text = p.save();
+
+  std::string quoted;
+  platform::json::write(quoted, text);
+  for (const bool within_a_string : {false, true}) {
+    platform::json::scanner in(within_a_string ? quoted : text);
+    if (within_a_string) in.enter_string();
+    person copy(w);
+    ASSERT_TRUE(copy.load(in));
+    if (within_a_string) in.leave_string();
+    EXPECT_TRUE(in.done());
+    EXPECT_EQ(copy.save(), text);
+    EXPECT_FALSE(copy.oc);
+  }
+
+  const auto replaced = [&text](std::string_view from, std::string_view to) {
+    std::string changed = text;
+    return changed.replace(changed.find(from), from.size(), to);
+  };
+  for (const std::string& other :
+       {replaced(R"(,"namef")", R"(, "namef")"), replaced(R"("oc":false)", R"("oc":true)"),
+        replaced(R"("_d":true,"_li":true,)", R"("_li":true,"_d":true,)"),
+        replaced(R"("lvuptime":0)", R"("lvuptime":0,"new":1)"), replaced(R"("cc":0,)", "")}) {
+    platform::json::scanner in(other);
+    EXPECT_FALSE(person(w).load(in)) << other;
+    EXPECT_EQ(loaded(other).save(), text) << other;
+  }
+  // A number spelled otherwise is still the same number.
+  const std::string respelled = replaced(R"("_expsx":0.92845064)", R"("_expsx":9.2845064e-1)");
+  platform::json::scanner other_number(respelled);
+  person copy(w);
+  EXPECT_TRUE(copy.load(other_number));
+  EXPECT_EQ(copy.save(), text);
+  // The fast way turns away what the rules could not have written as firmly as the other.
+  const std::string impossible = replaced(R"("_level_l":3)", R"("_level_l":10)");
+  platform::json::scanner in(impossible);
+  EXPECT_THROW(person(w).load(in), std::exception);
+}
+
 TEST_F(personjson, is_due_again_after_any_change_to_the_dead) {
   person& late = add_woman();
   person& mourner = add_man();
