@@ -1,36 +1,97 @@
 #include "startup/saves/person_cache.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "tables/lists.h"
 
 namespace annals {
 
+namespace json = platform::json;
+
 std::string person_cache::save(const population& persons) {
-  personstring_.resize(persons.size());
+  spelled_.resize(persons.size());
+  respelled_.resize(persons.size());
+  // Growing the list may have moved the strings, though a long string keeps its letters in place.
   for (int id = 0; id < persons.size(); ++id) {
-    if (!persons[id].oc && !personstring_[id].empty()) continue;
-    personstring_[id] = persons[id].save();
-    persons[id].oc = false;
+    if (!respelled_[id].empty()) spelled_[id] = respelled_[id];
   }
-  return list_to_json(personstring_);
+  std::size_t length = list_prefix.size() + list_suffix.size() + persons.size();
+  for (int id = 0; id < persons.size(); ++id) {
+    if (persons[id].oc || spelled_[id].empty()) {
+      respelled_[id].clear();
+      json::write(respelled_[id], persons[id].save());
+      spelled_[id] = respelled_[id];
+      persons[id].oc = false;
+      ++respelled_count_;
+    }
+    length += spelled_[id].size();
+  }
+
+  std::string text;
+  text.reserve(length);
+  text += list_prefix;
+  for (bool first = true; const std::string_view saved : spelled_) {
+    if (!std::exchange(first, false)) text += ',';
+    text += saved;
+  }
+  text += list_suffix;
+  if (file_ && respelled_count_ > persons.size() / 2) let_go_of_the_file();
+  return text;
 }
 
-void person_cache::load(std::string_view text, society& home) {
-  std::vector<std::string> texts = mylist<std::string>::from_json(text).re;
+void person_cache::let_go_of_the_file() {
+  for (std::size_t id = 0; id < spelled_.size(); ++id) {
+    if (!respelled_[id].empty()) continue;
+    respelled_[id] = spelled_[id];
+    spelled_[id] = respelled_[id];
+  }
+  file_.reset();
+}
+
+void person_cache::load(std::string text, society& home) {
+  if (load_as_written(std::move(text), home)) return;
+  home.persons.clear();
+  load_any(*file_, home);
+  file_.reset();
+}
+
+bool person_cache::load_as_written(std::string text, society& home) {
+  // The texts of unchanged persons stay where they were read, in a string that never moves.
+  file_ = std::make_unique<const std::string>(std::move(text));
+  json::scanner in(*file_);
+  in.literal(list_prefix);
+  do {
+    const char* const start = in.position();
+    in.enter_string();
+    person& p = home.persons.add(home);
+    const int place = p.id;
+    if (!p.load(in) || p.id != place) return false;
+    in.leave_string();
+    spelled_.emplace_back(start, in.position());
+  } while (in.skip(','));
+  in.literal(list_suffix);
+  respelled_.resize(spelled_.size());
+  return in.done();
+}
+
+void person_cache::load_any(std::string_view text, society& home) {
+  const std::vector<std::string> texts = mylist<std::string>::from_json(text).re;
   if (texts.empty()) throw std::runtime_error("there is nobody in the world");
-  personstring_.assign(texts.size(), "");
+  spelled_.assign(texts.size(), {});
+  respelled_.assign(texts.size(), {});
   for (std::size_t i = 0; i < texts.size(); ++i) home.persons.add(home);
 
-  platform::json::reader json;
-  for (std::string& saved : texts) {
-    const platform::json::value fields = json.parse(saved);
+  json::reader reader;
+  for (const std::string& saved : texts) {
+    const json::value fields = reader.parse(saved);
     const int id = fields["id"].as<int>();
-    if (!home.persons.contains(id) || !personstring_[id].empty()) {
+    if (!home.persons.contains(id) || !spelled_[id].empty()) {
       throw std::runtime_error(platform::cat("the id ", id, " is out of place"));
     }
     home.persons[id].load(fields);
-    personstring_[id] = std::move(saved);
+    json::write(respelled_[id], saved);
+    spelled_[id] = respelled_[id];
   }
 }
 

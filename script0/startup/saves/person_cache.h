@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +16,22 @@ class person_cache {
   /// The text of "persons_value".
   std::string save(const population& persons);
   /// Fills an empty world from that text. Throws unless every id from 0 upwards is there once.
-  void load(std::string_view text, society& home);
+  void load(std::string text, society& home);
 
  private:
-  std::vector<std::string> personstring_;  ///< By id.
+  /// Reads the text as the game writes it, with the persons in the order of their ids, and
+  /// returns false, having added some persons, as soon as it is spelled in any other way.
+  bool load_as_written(std::string text, society& home);
+  /// Reads whatever JSON it is.
+  void load_any(std::string_view text, society& home);
+  /// Once most persons have been spelled anew, copies the others' texts out of the loaded file.
+  void let_go_of_the_file();
+
+  std::unique_ptr<const std::string> file_;  ///< The text that was loaded.
+  /// By id, each as it stands in "persons_value": a JSON string, in `file_` or in `respelled_`.
+  std::vector<std::string_view> spelled_;
+  std::vector<std::string> respelled_;  ///< By id, for those spelled since they were loaded.
+  int respelled_count_ = 0;
 };
 
 }  // namespace annals

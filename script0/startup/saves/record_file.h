@@ -36,4 +36,24 @@ class reader {
   bool has_taken_ = false;
 };
 
+/// Counts, by owner, the records of such a file and their numbers, so that room can be made for
+/// them before they are read. It does not look beyond a record that is spelled otherwise.
+class sizes {
+ public:
+  struct share {
+    int records = 0, numbers = 0;
+  };
+
+  /// Counts the owners from 0 to `owners` - 1.
+  explicit sizes(int owners) : of_owner(owners) {}
+
+  void feed(std::string_view piece);
+
+  std::vector<share> of_owner;
+
+ private:
+  std::string unread_;
+  bool spelled_otherwise_ = false;
+};
+
 }  // namespace annals::record_file

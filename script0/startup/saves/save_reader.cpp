@@ -100,6 +100,15 @@ void save_reader::read_faces() {
 void save_reader::read_histories() {
   reported_as("plog_", [this] {
     if (!has("persons_log")) return;
+    // The file interleaves everyone's records, and growing each history record by record would
+    // copy it over and over. A glance through the file says how much room each one needs.
+    const std::string name = file_name("persons_log", from_);
+    record_file::sizes sizes(w_.persons.size());
+    folder_.read_pieces(name, [&sizes](std::string_view piece) { sizes.feed(piece); });
+    for (int id = 0; id < w_.persons.size(); ++id) {
+      const auto [records, numbers] = sizes.of_owner[id];
+      w_.persons[id].history.reserve(records, numbers);
+    }
     read_records("persons_log", [this](historyrecord record) {
       const int owner = owner_of(record);
       if (w_.persons.contains(owner)) return w_.persons[owner].history.push_back(record);
@@ -141,7 +150,11 @@ void save_reader::read_records(std::string_view stem, record_file::reader::recor
 }
 
 std::string save_reader::text_of(std::string_view stem) const {
-  return folder_.read(file_name(stem, from_));
+  const std::string name = file_name(stem, from_);
+  std::string text;
+  text.reserve(folder_.size(name));  // Growing would copy the largest of the files several times.
+  folder_.read_pieces(name, [&text](std::string_view piece) { text += piece; });
+  return text;
 }
 
 bool save_reader::has(std::string_view stem) const {
