@@ -15,6 +15,27 @@
 #include "tables/texts.h"
 
 namespace annals::bench {
+
+long in_own_process(void (*work)()) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::redirect_log([](std::string_view line) {
+      if (platform::swallowed_errors() > 0) std::fprintf(stderr, "%s\n", std::string(line).c_str());
+    });
+    platform::swallow("a measurement", work);
+    std::fflush(stdout);
+    std::exit(platform::swallowed_errors() > 0);
+  }
+  int status = 0;
+  rusage used{};
+  if (child < 0 || wait4(child, &status, 0, &used) < 0) {
+    throw std::runtime_error("cannot start a process");
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("it failed");
+  return used.ru_maxrss / 1024;
+}
+
 namespace {
 
 struct section {
@@ -27,25 +48,17 @@ constexpr section sections[] = {
     {"portraits", portraits}, {"screens", screens},
 };
 
-/// Gives a section a process of its own, so that it starts cold and its peak memory is its own.
+/// Gives a section a process of its own, so that its peak memory is its own.
 bool run_apart(const section& chosen) {
   std::puts(chosen.name);
   std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    platform::redirect_log([](std::string_view line) {
-      if (platform::swallowed_errors() > 0) std::fprintf(stderr, "%s\n", std::string(line).c_str());
-    });
-    platform::swallow(chosen.name, chosen.run);
-    std::exit(platform::swallowed_errors() > 0);
+  try {
+    std::printf("  peak memory %ld MB\n", in_own_process(chosen.run));
+    return true;
+  } catch (const std::exception& error) {
+    std::printf("  %s\n", error.what());
+    return false;
   }
-  int status = 0;
-  rusage used{};
-  if (child < 0 || wait4(child, &status, 0, &used) < 0) {
-    throw std::runtime_error("cannot start a process");
-  }
-  std::printf("  peak memory %ld MB\n", used.ru_maxrss / 1024);
-  return status == 0;
 }
 
 int run(const platform::command_line& options) {

@@ -9,14 +9,12 @@
 #include "figure.h"
 #include "platform/core/temp_folder.h"
 #include "sections.h"
+#include "tables/texts.h"
 
 namespace annals::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int population_size = 3000;
-constexpr int wanted_records = 1000000;
 
 /// The working folder while it lives, so that no command below has to spell a path.
 struct scratch_folder : platform::temp_folder {
@@ -48,8 +46,10 @@ void repeat(const record_list& told, record_list& history, record_list& pending)
   }
 }
 
-/// Plays ten years, and then tells them over and over: living them all would take a minute.
-void write_old_world() {
+/// A few thousand persons, and a million records: ten played years, told over and over, since
+/// living them all would take a minute.
+void write_long_chronicle() {
+  constexpr int population_size = 3000, wanted_records = 1000000;
   platform::random_source dice(1);
   simulation w(dice);
   begin_life(w);
@@ -68,6 +68,19 @@ void write_old_world() {
   data_folder(w, ".").save();
 }
 
+/// Twice as many persons, each with a long record of his own, and a chronicle a third as long:
+/// as `annals-sim --seed 2203 --years 80 --idle --persons 5000` leaves it.
+void write_crowded_world() {
+  platform::random_source dice(2203);
+  simulation w(dice);
+  w.sf.set(setting::lan, dns::english);
+  begin_life(w);
+  w.days.savetime = dns::usual_savetime;
+  fill_world(w, 5000);
+  for (int year = 0; year < 80; ++year) w.days.catch_up(days_in_a_year);
+  data_folder(w, ".").save();
+}
+
 double heap_bytes() {
   const auto heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd);
@@ -81,14 +94,15 @@ double bytes_of_records(simulation& w) {
   return before - heap_bytes();
 }
 
-}  // namespace
-
-void saves() {
-  const scratch_folder scratch;
-  write_old_world();
+/// Loads and saves the world in the folder, each beside what the system takes to read or to copy
+/// the same files.
+void measure_folder() {
   std::string names;
+  double megabytes = 0;
   for (const std::string_view stem : save_stems) {
-    names += " " + file_name(stem, generation::current);
+    const std::string name = file_name(stem, generation::current);
+    names += " " + name;
+    megabytes += static_cast<double>(fs::file_size(name)) / 1e6;
   }
 
   platform::random_source dice(2);
@@ -101,8 +115,9 @@ void saves() {
   });
   const double hashing =
       median_of([&] { return seconds_of_command("md5sum" + names + " >/dev/null"); });
-  std::printf("  %d records, %d persons\n", count_records(w), w.persons.size());
-  print_ratio("load", loading, "md5sum", hashing, 5);
+  std::printf("  %d records among %d persons, in %.1f MB\n", count_records(w), w.persons.size(),
+              megabytes);
+  print_ratio("load", loading, "md5sum", hashing, 4);
 
   // After a day everyone alive has changed, as at any autosave.
   const double saving = median_of([&] {
@@ -117,6 +132,24 @@ void saves() {
   const int records = count_records(w);
   std::printf("  a record takes %.1f bytes of memory, at most 100\n",
               bytes_of_records(w) / records);
+}
+
+}  // namespace
+
+void saves() {
+  constexpr std::pair<const char*, void (*)()> worlds[] = {
+      {"a long chronicle", write_long_chronicle},
+      {"a crowded world", write_crowded_world},
+  };
+  for (const auto& [name, write] : worlds) {
+    const scratch_folder scratch;
+    std::printf("  %s\n", name);
+    std::fflush(stdout);
+    in_own_process(write);
+    const long peak = in_own_process(measure_folder);
+    std::printf("  peak memory %ld MB while loading and saving\n", peak);
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace annals::bench

@@ -1,9 +1,14 @@
 // annals-sim: the real rules and ticks without screens or waits, for soak runs and benchmarks.
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "autoplay/data_folder.h"
 #include "autoplay/measure.h"
@@ -11,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/options.h"
 #include "startup/saves/checksum.h"
+#include "startup/saves/generations.h"
 #include "tables/texts.h"
 #include "tally.h"
 
@@ -18,6 +24,26 @@ namespace annals {
 namespace {
 
 using platform::cat;
+
+/// What md5sum takes to read the current saves in `folder`: the least that loading them can take.
+/// The middle of three runs.
+double seconds_of_md5sum(const std::string& folder) {
+  std::string command = "cd '";
+  for (const char c : folder) command += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
+  command += "' && md5sum";
+  for (const std::string_view stem : save_stems) {
+    command += cat(" ", file_name(stem, generation::current));
+  }
+  command += " >/dev/null";
+  std::vector<double> seconds;
+  for (int run = 0; run < 3; ++run) {
+    seconds.push_back(seconds_of([&] {
+      if (std::system(command.c_str()) != 0) throw std::runtime_error("md5sum failed");
+    }));
+  }
+  std::ranges::sort(seconds);
+  return seconds[1];
+}
 
 /// One run, from its command line to its last line of figures.
 class run {
@@ -32,8 +58,9 @@ class run {
     if (!folder_ || !folder_->load()) {
       w_.sf.set(setting::lan, dns::english);
       new_life();
-    } else if (years > 0) {
-      resume_life(w_);
+    } else {
+      reading_seconds_ = seconds_of_md5sum(*options_.text("--data"));
+      if (years > 0) resume_life(w_);
     }
     fill_world(w_, options_.number("--persons", 1000000).value_or(0));
     for (int year = 1; year <= years; ++year) {
@@ -77,8 +104,16 @@ class run {
     };
     if (folder_) {
       figures.emplace_back("load_seconds", std::to_string(folder_->load_seconds));
+      if (reading_seconds_ > 0) {
+        figures.emplace_back("md5sum_seconds", std::to_string(reading_seconds_));
+        figures.emplace_back("load_ratio",
+                             std::to_string(folder_->load_seconds / reading_seconds_));
+      }
       figures.emplace_back("save_seconds", std::to_string(folder_->save_seconds));
     }
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    figures.emplace_back("peak_mb", cat(used.ru_maxrss / 1024));
     std::string line;
     for (const auto& [name, value] : figures) {
       line += cat(line.empty() ? "{\"" : ",\"", name, "\":", value);
@@ -120,6 +155,7 @@ class run {
   }
 
   const platform::command_line& options_;
+  double reading_seconds_ = 0;  ///< Of md5sum over the files that were loaded.
   std::uint64_t seed_;
   platform::random_source dice_{seed_};
   simulation w_{dice_};
