@@ -295,6 +295,16 @@ TEST_F(save_files, at_the_edges_of_what_the_game_writes_load) {
   EXPECT_EQ(verdict_on(with_first_person("_love", "100")), "loads");
 }
 
+TEST_F(save_files, load_as_they_were_even_where_the_world_mends_what_it_reads) {
+  saved_world game(saved.image);
+  ASSERT_TRUE(game.saves.load());
+  person& p = game.w.persons[1];
+  p.set_love(50);
+  p.ens.insert(the_player);  // Her love will fall to that of an enemy once somebody looks.
+  const std::string state = game.save();
+  EXPECT_EQ(state_in(game.disk.all()), state);
+}
+
 TEST_F(save_files, with_an_unknown_sect_or_a_boundless_bonus_are_mended_and_play_on) {
   saved_world game(saved_after([](simulation& w) {
     w.persons[1].set_d(true);

@@ -89,7 +89,9 @@ void check_values(const person& p) {
   }
   check("a count of introductions", p.cc, 0, most_counted);  // One more divides a chance.
   for (const float value : {p.exp(), p.exp1()}) check_whole("an experience", value);
-  for (const float value : {p.love(), p.lust()}) check_whole("a feeling", value);
+  check_whole("a feeling", p.lust());
+  // Reading the love of one who hates her would mend it, and so change what was loaded.
+  if (!p.hates_player()) check_whole("a feeling", p.love());
   for (const float value : {p.exps, p.expsx()}) check_measure("a talent", value, 0);
   for (const float value :
        {p.atkbuff(), p.feel(), p.lvups, p.lvupd, p.slove, p.slust, p.dlove, p.dlust, p.desire}) {
