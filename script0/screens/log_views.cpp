@@ -14,8 +14,11 @@ namespace {
 
 using dns::af;
 
-/// A save may hold a record that is too short to be told. It counts as of before the first year.
-int page_year(historyrecord record) { return record.size() < record_head ? 0 : year_of(record); }
+/// A save may hold a record that is too short to be told, which counts as of before the first
+/// year, or one of a year that no world reaches, which counts as of the last year there can be.
+int page_year(historyrecord record) {
+  return record.size() < record_head ? 0 : std::clamp(year_of(record), 0, largest_stored_int);
+}
 
 /// The chronicle is written in the order of its years, so a page is found by bisection.
 record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {

@@ -79,5 +79,20 @@ TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
               testing::HasSubstr(dns::af["noevent"]));
 }
 
+TEST_F(logs, a_history_of_years_that_no_world_reaches_pages_from_the_first_year_to_the_last) {
+  person& p = meet();
+  p.history.clear();
+  for (const int year : {INT_MIN, 30, INT_MAX})
+    p.history.push_back(p.id, year, {event::life_began});
+  g->game.view().showinfo(p.id);
+  click("info/content/historybt");
+  const int last_page = largest_stored_int / 20 * 20;
+  EXPECT_EQ(text("infolog/pagetext"), years(last_page, last_page + 19));
+  EXPECT_EQ(lines("infolog"), 1u);
+  EXPECT_EQ(turn("infolog", "nextbt"), years(0, 19));
+  EXPECT_EQ(lines("infolog"), 1u);
+  EXPECT_EQ(turn("infolog", "prebt"), years(last_page, last_page + 19));
+}
+
 }  // namespace
 }  // namespace annals
