@@ -357,6 +357,10 @@ TEST_F(save_files, that_load_become_the_current_and_the_last_loaded) {
     saved_world game(image);
     ASSERT_TRUE(game.saves.load());
     EXPECT_EQ(generation_in(game.disk.all(), generation::current), generation_in(image, read));
+    // The copy of what was read counts once the next save has found it on the disk.
+    const bool read_last_loaded = read == generation::last_loaded;
+    EXPECT_EQ(game.disk.exists(file_name(mark_stem, generation::last_loaded)), read_last_loaded);
+    game.saves.save_settings();
     EXPECT_EQ(generation_in(game.disk.all(), generation::last_loaded), generation_in(image, read));
     image[file_name("ens", read)] = "";
   }

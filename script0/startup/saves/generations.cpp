@@ -50,12 +50,17 @@ void generations::deletesavewithname(generation which) {
 
 void generations::copysavewithname(generation from, generation to) {
   if (from == to) return;
+  if (const auto mark = copy_unmarked(from, to)) commit(to, *mark);
+}
+
+std::optional<std::string> generations::copy_unmarked(generation from, generation to) {
   deletesavewithname(to);
   for (const std::string_view stem : other_stems) {
     const std::string source = file_name(stem, from);
     if (folder_.exists(source)) folder_.copy(source, file_name(stem, to));
   }
-  if (present(from)) commit(to, folder_.read(file_name(mark_stem, from)));
+  if (!present(from)) return std::nullopt;
+  return folder_.read(file_name(mark_stem, from));
 }
 
 }  // namespace annals

@@ -51,6 +51,9 @@ class generations {
   void deletesavewithname(generation which);
   /// Replaces `to` by a copy of `from`.
   void copysavewithname(generation from, generation to);
+  /// The same, but leaves the copy absent without waiting for the disk, and returns the text that
+  /// `commit` makes it present with, if `from` is present.
+  std::optional<std::string> copy_unmarked(generation from, generation to);
 
  private:
   platform::files& folder_;

@@ -49,6 +49,7 @@ void save_set::save(const std::string& timestamp) {
 }
 
 save_draft save_set::begin_save(const std::string& timestamp) {
+  mark_last_loaded();
   w_.helps.set(key::time, timestamp);
   std::optional<save_draft> draft;
   bool continued = false;
@@ -85,6 +86,7 @@ void save_set::finish_save(const save_draft& draft) {
 }
 
 void save_set::save_settings() {
+  mark_last_loaded();
   const map_texts settings(w_.sf, owner_.uuid());
   const std::string keys = file_name("sf_key", current), values = file_name("sf_value", current);
   const auto write_both = [&] {
@@ -113,6 +115,7 @@ void save_set::save_settings() {
 }
 
 void save_set::set_aside() {
+  mark_last_loaded();
   world_is_new_ = true;
   cache_ = {};
   if (current_is_whole()) saveclear();
@@ -134,7 +137,17 @@ void save_set::trust_current() {
 void save_set::savebackup1(generation loaded) {
   generations_.copysavewithname(loaded, current);
   trust_current();
-  generations_.copysavewithname(loaded, last_loaded);
+  // Waiting until the disk holds this copy would add the writing of the whole set to every start.
+  // So it stays absent until the next save marks it, by when the disk has long had it.
+  if (loaded != last_loaded) unmarked_copy_ = generations_.copy_unmarked(loaded, last_loaded);
+}
+
+void save_set::mark_last_loaded() {
+  if (!unmarked_copy_) return;
+  const std::string mark = std::move(*unmarked_copy_);
+  unmarked_copy_.reset();
+  platform::swallow("marking the last loaded save",
+                    [&] { generations_.commit(last_loaded, mark); });
 }
 
 void save_set::saveclear() { generations_.copysavewithname(current, backup); }

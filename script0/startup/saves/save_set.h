@@ -49,6 +49,7 @@ class save_set {
   bool current_is_whole() const;
   void trust_current();
   void savebackup1(generation loaded);
+  void mark_last_loaded();
   void saveclear();
   void resaveclear();
   template <class Work>
@@ -66,6 +67,8 @@ class save_set {
   bool restorable_ = false;   ///< The backup is this world, as this very save copied it.
   /// The current generation as it was left, to notice damage while the game runs.
   std::optional<generations::footprint> left_;
+  /// The text that marks the copy of the last loaded generation, while it waits for its mark.
+  std::optional<std::string> unmarked_copy_;
 };
 
 }  // namespace annals
