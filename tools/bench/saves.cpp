@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <stdexcept>
@@ -110,6 +111,7 @@ void measure_folder() {
   data_folder folder(w, ".");
   const double loading = median_of([&] {
     w.varinit();
+    ::sync();  // What the last load wrote has long reached the disk when the game starts again.
     folder.load();
     return folder.load_seconds;
   });
@@ -146,6 +148,7 @@ void saves() {
     std::printf("  %s\n", name);
     std::fflush(stdout);
     in_own_process(write);
+    ::sync();  // A game is loaded long after its save has reached the disk.
     const long peak = in_own_process(measure_folder);
     std::printf("  peak memory %ld MB while loading and saving\n", peak);
     std::fflush(stdout);
