@@ -41,7 +41,9 @@ TEST(scanner, reads_a_number_as_a_reader_does_or_leaves_it_to_one) {
       "2147483648", "-2147483649", "1.0", "1e2",        "99999999999999999999", "-",  ""};
   for (const std::string& text : ints) {
     const std::optional<int> scanned = as_scanned<int>(text);
-    if (scanned) EXPECT_EQ(scanned, as_read<int>(text)) << text;
+    if (scanned) {
+      EXPECT_EQ(scanned, as_read<int>(text)) << text;
+    }
   }
   const std::string floats[] = {"0",
                                 "1e-06",
