@@ -225,7 +225,7 @@ bool person::load(json::scanner& saved) {
 }
 
 void person::settle_loaded() {
-  // An unknown sect or rank is let through: the world mends those.
+  // An unknown sect, and any rank within it, is let through: the world mends those.
   if (id < 0 || !dns::is_level(standing()) || lg_ < 0 || lg_ > roots::worst_grade ||
       ftype_ < disposition::plain || ftype_ > disposition::devoted) {
     throw json::error(platform::cat("person ", id, " has a value out of range"));

@@ -242,6 +242,8 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
       {saved_after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
       {saved_after([](simulation& w) { w.sf.set(setting::savetime, -1); }), "sf"},
       {saved_after([](simulation& w) { w.lovers.insert(999); }), "loaderr"},
+      {saved_after([](simulation& w) { w.ints.set(key::par, 999); }), "loaderr"},
+      {saved_after([](simulation& w) { w.ints.set(key::par, the_player); }), "loaderr"},
       {saved_after([](simulation& w) { w.ints.set(key::agedrug, 1 << 30); }), "ints"},
       {saved_after([](simulation& w) { w.ints.set(key::petnamef, 9999); }), "ints"},
       {saved_after([](simulation& w) { w.floats.set(key::exp, -3e38f); }), "floats"},

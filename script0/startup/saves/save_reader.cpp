@@ -121,6 +121,10 @@ void save_reader::cross_check() {
   for (const int id : w_.lovers) {
     if (!w_.persons.contains(id)) throw save_error("a lover is no person", "loaderr");
   }
+  // Married to nobody who exists, she could never part nor marry again.
+  if (const int spouse = w_.ints[key::par]; spouse != nobody && !w_.persons.contains(spouse)) {
+    throw save_error("her spouse is no person", "loaderr");
+  }
   for (const person& p : w_.persons) {
     if (!w_.personsface.contains(p.id)) throw save_error("a person has no face", "loaderr");
     if (p.live() && p.onstar()) ++w_.persons.onstarnum;
