@@ -154,11 +154,7 @@ void save_reader::read_records(std::string_view stem, record_file::reader::recor
 }
 
 std::string save_reader::text_of(std::string_view stem) const {
-  const std::string name = file_name(stem, from_);
-  std::string text;
-  text.reserve(folder_.size(name));  // Growing would copy the largest of the files several times.
-  folder_.read_pieces(name, [&text](std::string_view piece) { text += piece; });
-  return text;
+  return folder_.read(file_name(stem, from_));
 }
 
 bool save_reader::has(std::string_view stem) const {
