@@ -10,30 +10,25 @@ namespace annals {
 namespace json = platform::json;
 
 std::string person_cache::save(const population& persons) {
-  spelled_.resize(persons.size());
+  as_loaded_.resize(persons.size());
   respelled_.resize(persons.size());
-  // Growing the list may have moved the strings, though a long string keeps its letters in place.
-  for (int id = 0; id < persons.size(); ++id) {
-    if (!respelled_[id].empty()) spelled_[id] = respelled_[id];
-  }
   std::size_t length = list_prefix.size() + list_suffix.size() + persons.size();
   for (int id = 0; id < persons.size(); ++id) {
-    if (persons[id].oc || spelled_[id].empty()) {
+    if (persons[id].oc || spelled(id).empty()) {
       respelled_[id].clear();
       json::write(respelled_[id], persons[id].save());
-      spelled_[id] = respelled_[id];
       persons[id].oc = false;
       ++respelled_count_;
     }
-    length += spelled_[id].size();
+    length += spelled(id).size();
   }
 
   std::string text;
   text.reserve(length);
   text += list_prefix;
-  for (bool first = true; const std::string_view saved : spelled_) {
-    if (!std::exchange(first, false)) text += ',';
-    text += saved;
+  for (std::size_t id = 0; id < respelled_.size(); ++id) {
+    if (id > 0) text += ',';
+    text += spelled(id);
   }
   text += list_suffix;
   if (file_ && respelled_count_ > persons.size() / 2) let_go_of_the_file();
@@ -41,11 +36,10 @@ std::string person_cache::save(const population& persons) {
 }
 
 void person_cache::let_go_of_the_file() {
-  for (std::size_t id = 0; id < spelled_.size(); ++id) {
-    if (!respelled_[id].empty()) continue;
-    respelled_[id] = spelled_[id];
-    spelled_[id] = respelled_[id];
+  for (std::size_t id = 0; id < respelled_.size(); ++id) {
+    if (respelled_[id].empty()) respelled_[id] = as_loaded_[id];
   }
+  as_loaded_.assign(as_loaded_.size(), {});
   file_.reset();
 }
 
@@ -68,17 +62,17 @@ bool person_cache::load_as_written(std::string text, society& home) {
     const int place = p.id;
     if (!p.load(in) || p.id != place) return false;
     in.leave_string();
-    spelled_.emplace_back(start, in.position());
+    as_loaded_.emplace_back(start, in.position());
   } while (in.skip(','));
   in.literal(list_suffix);
-  respelled_.resize(spelled_.size());
+  respelled_.resize(as_loaded_.size());
   return in.done();
 }
 
 void person_cache::load_any(std::string_view text, society& home) {
   const std::vector<std::string> texts = mylist<std::string>::from_json(text).re;
   if (texts.empty()) throw std::runtime_error("there is nobody in the world");
-  spelled_.assign(texts.size(), {});
+  as_loaded_.assign(texts.size(), {});
   respelled_.assign(texts.size(), {});
   for (std::size_t i = 0; i < texts.size(); ++i) home.persons.add(home);
 
@@ -86,12 +80,11 @@ void person_cache::load_any(std::string_view text, society& home) {
   for (const std::string& saved : texts) {
     const json::value fields = reader.parse(saved);
     const int id = fields["id"].as<int>();
-    if (!home.persons.contains(id) || !spelled_[id].empty()) {
+    if (!home.persons.contains(id) || !respelled_[id].empty()) {
       throw std::runtime_error(platform::cat("the id ", id, " is out of place"));
     }
     home.persons[id].load(fields);
     json::write(respelled_[id], saved);
-    spelled_[id] = respelled_[id];
   }
 }
 

@@ -27,10 +27,15 @@ class person_cache {
   /// Once most persons have been spelled anew, copies the others' texts out of the loaded file.
   void let_go_of_the_file();
 
+  /// A person as it stands in "persons_value", a JSON string: as spelled since it was loaded, or
+  /// else as it was loaded.
+  std::string_view spelled(std::size_t id) const {
+    return respelled_[id].empty() ? as_loaded_[id] : std::string_view(respelled_[id]);
+  }
+
   std::unique_ptr<const std::string> file_;  ///< The text that was loaded.
-  /// By id, each as it stands in "persons_value": a JSON string, in `file_` or in `respelled_`.
-  std::vector<std::string_view> spelled_;
-  std::vector<std::string> respelled_;  ///< By id, for those spelled since they were loaded.
+  std::vector<std::string_view> as_loaded_;  ///< By id, within `file_` while it is kept.
+  std::vector<std::string> respelled_;       ///< By id, for those spelled since they were loaded.
   int respelled_count_ = 0;
 };
 
