@@ -1,10 +1,29 @@
 #include "autoplay/measure.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "platform/core/random.h"
+#include "startup/saves/generations.h"
 
 namespace annals {
+
+double seconds_of_command(const std::string& command) {
+  return seconds_of([&command] {
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("this failed: " + command);
+  });
+}
+
+double seconds_of_md5sum(const std::string& folder) {
+  std::string command = "cd '";
+  for (const char c : folder) command += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
+  command += "' && md5sum";
+  for (const std::string_view stem : save_stems) {
+    command += " " + file_name(stem, generation::current);
+  }
+  return seconds_of_command(command + " >/dev/null");
+}
 
 double bare_person_day() {
   constexpr int draws_a_day = 23, days = 200000, rounds = 7;

@@ -1,9 +1,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <stdexcept>
-
 #include "autoplay/data_folder.h"
 #include "autoplay/measure.h"
 #include "autoplay/playthrough.h"
@@ -27,12 +24,6 @@ struct scratch_folder : platform::temp_folder {
 
   const fs::path earlier = fs::current_path();
 };
-
-double seconds_of_command(const std::string& command) {
-  return seconds_of([&command] {
-    if (std::system(command.c_str()) != 0) throw std::runtime_error("this failed: " + command);
-  });
-}
 
 int count_records(const simulation& w) {
   int count = w.chronicle.historylistall.size();
@@ -115,8 +106,7 @@ void measure_folder() {
     folder.load();
     return folder.load_seconds;
   });
-  const double hashing =
-      median_of([&] { return seconds_of_command("md5sum" + names + " >/dev/null"); });
+  const double hashing = median_of([] { return seconds_of_md5sum("."); });
   std::printf("  %d records among %d persons, in %.1f MB\n", count_records(w), w.persons.size(),
               megabytes);
   print_ratio("load", loading, "md5sum", hashing, 4);

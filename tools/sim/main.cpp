@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include "autoplay/data_folder.h"
@@ -16,7 +14,6 @@
 #include "platform/core/log.h"
 #include "platform/core/options.h"
 #include "startup/saves/checksum.h"
-#include "startup/saves/generations.h"
 #include "tables/texts.h"
 #include "tally.h"
 
@@ -25,22 +22,10 @@ namespace {
 
 using platform::cat;
 
-/// What md5sum takes to read the current saves in `folder`: the least that loading them can take.
-/// The middle of three runs.
-double seconds_of_md5sum(const std::string& folder) {
-  std::string command = "cd '";
-  for (const char c : folder) command += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
-  command += "' && md5sum";
-  for (const std::string_view stem : save_stems) {
-    command += cat(" ", file_name(stem, generation::current));
-  }
-  command += " >/dev/null";
+/// What md5sum takes to read the current saves in `folder`, the middle of three runs.
+double middle_seconds_of_md5sum(const std::string& folder) {
   std::vector<double> seconds;
-  for (int run = 0; run < 3; ++run) {
-    seconds.push_back(seconds_of([&] {
-      if (std::system(command.c_str()) != 0) throw std::runtime_error("md5sum failed");
-    }));
-  }
+  for (int run = 0; run < 3; ++run) seconds.push_back(seconds_of_md5sum(folder));
   std::ranges::sort(seconds);
   return seconds[1];
 }
@@ -59,7 +44,7 @@ class run {
       w_.sf.set(setting::lan, dns::english);
       new_life();
     } else {
-      reading_seconds_ = seconds_of_md5sum(*options_.text("--data"));
+      reading_seconds_ = middle_seconds_of_md5sum(*options_.text("--data"));
       if (years > 0) resume_life(w_);
     }
     fill_world(w_, options_.number("--persons", 1000000).value_or(0));
