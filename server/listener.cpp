@@ -93,7 +93,6 @@ class listener::engine {
   std::optional<asio::ssl::context> tls_;
 
   // What the connections take, which they give back when they close.
-  int open_ = 0;
   std::map<std::string, int> per_place_;
   std::set<connection*> all_;
   std::list<connection*> waiting_;  ///< For their requests, the oldest first.
@@ -353,7 +352,7 @@ void listener::engine::admit(tcp::socket socket) {
   std::string place = place_of(peer.address());
   const auto from_there = per_place_.find(place);
   if (from_there != per_place_.end() && from_there->second >= limits_.per_address) return;
-  if (open_ >= limits_.in_all) {
+  if (std::ssize(all_) >= limits_.in_all) {
     if (waiting_.empty()) return;
     waiting_.front()->close();
   }
@@ -362,7 +361,6 @@ void listener::engine::admit(tcp::socket socket) {
 }
 
 void listener::engine::enter(connection& arrived) {
-  ++open_;
   ++per_place_[arrived.place()];
   all_.insert(&arrived);
   arrived.in_line = waiting_.insert(waiting_.end(), &arrived);
@@ -380,7 +378,6 @@ void listener::engine::leave(connection& gone) {
   leave_line(gone);
   if (!gone.counted) return;
   gone.counted = false;
-  --open_;
   const auto from_there = per_place_.find(gone.place());
   if (--from_there->second == 0) per_place_.erase(from_there);
   all_.erase(&gone);
