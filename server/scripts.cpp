@@ -36,6 +36,7 @@ int drug_asked_for(const std::string& data) try {
   std::set<std::string, std::less<>> names;
   platform::json::reader json;
   json.parse(data).each_member([&names](std::string_view name, platform::json::value) {
+    if (name != "n0" && name != "n1") throw malformed("a member of the data is unknown");
     if (!names.emplace(name).second) throw malformed("a member of the data is repeated");
   });
   const protocol::numbers dose(data);

@@ -203,6 +203,7 @@ TEST_F(scripts, refuse_a_malformed_request_and_change_nothing) {
       {"useitemv", install + R"(&data={"n0":-1,"n0":-1,"n1":0})"},
       {"useitemv", install + R"(&data={"n0":-2,"n1":0})"},
       {"useitemv", install + R"(&data={"n1":0})"},
+      {"useitemv", install + R"(&data={"n0":-1,"n1":0,"x":1})"},
       {"changepw", install},
   };
   for (const auto& [script, body] : cases) {
