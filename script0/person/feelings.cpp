@@ -18,11 +18,6 @@ disposition person::ftype() const {
   return ftype_;
 }
 
-disposition person::shown_ftype() const {
-  if (ftype() == disposition::devoted && !adult()) return by_love(love());
-  return ftype();
-}
-
 void person::set_love(float value) {
   love_ = std::clamp(value, 0.0f, 100.0f);
   if (love_ > enemy_love) {

@@ -194,9 +194,6 @@ class person {
   }
   float lust() const { return has(flag::unfeeling) ? 0 : lust_; }
   disposition ftype() const;
-  /// What the heart on a card shows: a boy's devotion shows only once he is grown, and until then
-  /// his heart follows his love alone.
-  disposition shown_ftype() const;
   void set_love(float value);
   void set_lust(float value) { lust_ = std::clamp(value, 0.0f, 100.0f); }
   void set_ftype(disposition value) { ftype_ = value; }
@@ -213,7 +210,7 @@ class person {
   // ---- Life and death (life.cpp, mourning.cpp, succession.cpp, absence.cpp) ----
 
   /// Turns a person who has just been created into an infant of the given family. A boy of the
-  /// wanderers is born devoted, as every wanderer is.
+  /// wanderers is born devoted, as every man of the wanderers is.
   void make_newborn(int family_name);
   void addday();
   /// At most one chance event; see person/events/.

@@ -179,7 +179,7 @@ void column_view::refreshpbt(int id) const {
   for (const char* part : {"handcuffs", "text1", "text6"}) shown.find(part).show(grown_man);
   shown.find("yang").show(grown_man && p.yang);
   shown.find("yang/Text").set_text(cat(p.yangmax()));
-  shown.find("heart").set_color(dns::feelcolors[p.shown_ftype()]);
+  shown.find("heart").set_color(dns::feelcolors[p.ftype()]);
   shown.find("text0").set_text(cat(static_cast<int>(p.love())));
   shown.find("text1").set_text(cat(static_cast<int>(p.lust())));
   shown.find("text2").set_text(dns::rejob(p.fami(), p.job));

@@ -231,7 +231,7 @@ void info_panel::refresh_values() const {
   write("text9", cat(af["lvups"], two_decimals(p.lvups), "%"));
   write("text10", cat(af["lvupd"], two_decimals(p.lvupd), "%"));
   write("text7", cat(af["atk"], p.atk(), "/", p.atkmax));
-  card_.find("heart").set_color(dns::feelcolors[p.shown_ftype()]);
+  card_.find("heart").set_color(dns::feelcolors[p.ftype()]);
   write("heart/bt/Text", cat(whole(p.love())));
   write("handcuffs/bt/Text", cat(whole(p.lust())));
   write("text12", cat(af["exp1"], " ", whole(p.exp1()), "/", p.exp1max()));

@@ -35,7 +35,7 @@ person_card add_card(screen_context& c, const node& list, int id) {
   card.find("text0").set_text(standing_alone(af("job", p.fami(), "_", p.job)) + "\n" +
                               dns::relevel(p.standing()));
   card.find("Image").set_color(p.present() ? dns::colorw : dns::colorg);
-  card.find("heart").set_color(dns::feelcolors[p.shown_ftype()]);
+  card.find("heart").set_color(dns::feelcolors[p.ftype()]);
   card.find("yang").show(p.yang && c.w.grown_man(p));
   return {id, card.find("Image")};
 }
