@@ -34,6 +34,25 @@ std::size_t sequence_length(std::string_view text) {
   return 0;
 }
 
+/// The code point of a valid sequence.
+unsigned code_point(std::string_view sequence) {
+  const auto byte = [&sequence](std::size_t at) {
+    return static_cast<unsigned char>(sequence[at]);
+  };
+  if (sequence.size() == 1) return byte(0);
+  unsigned code = byte(0) & (0x7F >> sequence.size());
+  for (std::size_t at = 1; at < sequence.size(); ++at) code = code << 6 | (byte(at) & 0x3F);
+  return code;
+}
+
+/// Controls, and the characters that change the direction of what follows or end its line or
+/// paragraph, so that they can make a terminal show what was not sent.
+bool is_control(unsigned code) {
+  return (code < 0x20 && code != '\n') || (code >= 0x7F && code < 0xA0) ||
+         (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) ||
+         code == 0x2028 || code == 0x2029;
+}
+
 }  // namespace
 
 std::string escaped_controls(std::string_view text) {
@@ -41,26 +60,21 @@ std::string escaped_controls(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x80) {
-      if ((byte < 0x20 && byte != '\n') || byte == 0x7F) {
-        escape(out, "\\x%02x", byte);
-      } else {
-        out += text[at];
-      }
-      ++at;
-      continue;
-    }
-    const std::size_t length = sequence_length(text.substr(at));
+    const std::size_t length = byte < 0x80 ? 1 : sequence_length(text.substr(at));
     if (length == 0) {
       escape(out, "\\x%02x", byte);
       ++at;
-    } else if (length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0) {
-      escape(out, "\\u%04x", static_cast<unsigned char>(text[at + 1]));  // C1 controls.
-      at += 2;
-    } else {
-      out.append(text.substr(at, length));
-      at += length;
+      continue;
     }
+    const std::string_view sequence = text.substr(at, length);
+    if (const unsigned code = code_point(sequence); !is_control(code)) {
+      out += sequence;
+    } else if (code < 0x80) {
+      escape(out, "\\x%02x", code);
+    } else {
+      escape(out, "\\u%04x", code);
+    }
+    at += length;
   }
   return out;
 }

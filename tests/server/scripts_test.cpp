@@ -159,6 +159,10 @@ TEST_F(scripts, store_control_characters_escaped) {
       {"a%1B%5B2Jb", R"(a\x1b[2Jb)"},
       {"one%0Atwo%0D%0A%07%7F", "one\ntwo\\x0d\n\\x07\\x7f"},
       {"%C2%9B31m%9B%E8%8E%B2%C3%A9", R"(\u009b31m\x9b莲é)"},
+      // Bidi controls and separators, which can reorder or break what a terminal shows.
+      {"a%E2%80%AEb%E2%80%AAc%E2%81%A6d%E2%81%A9e%E2%80%A8f%E2%80%A9",
+       R"(a\u202eb\u202ac\u2066d\u2069e\u2028f\u2029)"},
+      {"%E2%80%A7%E2%80%AF%E2%81%A5%E2%81%AA", "\u2027\u202f\u2065\u206a"},
   };
   for (const auto& [sent, stored] : cases) {
     post("geterr", install + "&data=" + sent);
