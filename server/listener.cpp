@@ -62,7 +62,8 @@ std::string place_of(const asio::ip::address& address) {
 
 bool is_plain_form(const http::request<http::string_body>& request) {
   const auto transfer = request.find(http::field::transfer_encoding);
-  return beast::iequals(request[http::field::content_type], form_type) &&
+  return request.count(http::field::content_type) == 1 &&
+         beast::iequals(request[http::field::content_type], form_type) &&
          request.find(http::field::content_encoding) == request.end() &&
          (transfer == request.end() || beast::iequals(transfer->value(), "chunked"));
 }
