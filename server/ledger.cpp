@@ -69,7 +69,9 @@ ledger::ledger(const std::filesystem::path& folder, int starting_fish, const log
 
 customer ledger::identify(const postform& form, std::string_view place) {
   if (!form.has_login()) return {form.uuid};
-  if (form.username.empty() || guesses_.barred(place, form.username)) throw wrong_login{};
+  if (form.username.empty()) throw wrong_login{};
+  // Busy, and not wrong: the game would forget the login of an owner who shares the place.
+  if (guesses_.barred(place, form.username)) throw busy{};
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });

@@ -38,7 +38,8 @@ class ledger {
   ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits = {});
 
   /// Checks the form's login, if it has one, as sent from `place` (an address of the network).
-  /// Throws `wrong_login`, and `busy` when too many checks are under way.
+  /// Throws `wrong_login`, and `busy` when too many checks are under way or that place is barred
+  /// from the login for a while.
   customer identify(const postform& form, std::string_view place = {});
 
   /// The outcome of a purchase or of a use, and the wallet after it.

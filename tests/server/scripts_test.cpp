@@ -59,6 +59,7 @@ TEST_F(scripts, pass_the_wallet_to_the_account_and_keep_it_over_a_restart) {
 }
 
 TEST_F(scripts, check_every_login_that_is_sent) {
+  books.emplace(folder.path, 30, login_limits{.wrong_logins = 100});  // So that none is barred.
   post("signup", install + login);
   const std::string wrong_logins[] = {"&username=lian@example.org&pw=" + std::string(32, '0'),
                                       "&username=lian@example.org", "&pw=" + hash,
@@ -95,9 +96,11 @@ TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   const std::string wrong = "&username=lian%40example.org&pw=" + std::string(32, 'a');
   for (int n = 0; n < 3; ++n) EXPECT_EQ(post("signin", install + wrong, "127.0.0.2"), "13");
 
-  // Even the right login is refused there for a while, unchecked, by each script in its way.
-  EXPECT_EQ(post("signin", install + login, "127.0.0.2"), "13");
-  EXPECT_EQ(post("getv1", install + "&username=LIAN%40example.org&pw=" + hash, "127.0.0.2"), "220");
+  // Even the right login is refused there for a while, unchecked, as if the server were busy, so
+  // that a game that shares the place keeps its login.
+  EXPECT_EQ(ask("signin", install + login, "127.0.0.2").status, status::busy);
+  EXPECT_EQ(ask("getv1", install + "&username=LIAN%40example.org&pw=" + hash, "127.0.0.2").status,
+            status::busy);
   // Elsewhere it is not, nor is another address there.
   EXPECT_EQ(post("signin", install + login, "127.0.0.3"), untouched);
   EXPECT_EQ(post("signup", cat(install, "&username=mei%40example.org&pw=", hash), "127.0.0.2"),
