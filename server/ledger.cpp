@@ -71,7 +71,21 @@ customer ledger::identify(const postform& form, std::string_view place) {
   if (!form.has_login()) return {form.uuid};
   if (form.username.empty()) throw wrong_login{};
   // Busy, and not wrong: the game would forget the login of an owner who shares the place.
-  if (guesses_.barred(place, form.username)) throw busy{};
+  if (!guesses_.guess(place, form.username)) throw busy{};
+  std::optional<std::int64_t> account;
+  try {
+    account = checked(form);
+  } catch (...) {
+    guesses_.unchecked(place, form.username);
+    throw;
+  }
+  if (!account) throw wrong_login{};
+  guesses_.right(place, form.username);
+  return {form.uuid, account};
+}
+
+/// The account whose login the form has, if it is right.
+std::optional<std::int64_t> ledger::checked(const postform& form) {
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });
@@ -79,9 +93,8 @@ customer ledger::identify(const postform& form, std::string_view place) {
   // account costs as much, so that the time of the reply does not tell whether it has one.
   const bool right = hashing_.run(
       [&] { return verifies(account ? account.columns[1] : stand_in_, form.pw) && account; });
-  guesses_.count(place, form.username, right);
-  if (!right) throw wrong_login{};
-  return {form.uuid, account.number(0)};
+  if (!right) return std::nullopt;
+  return account.number(0);
 }
 
 holdings ledger::wallet(const customer& who) {

@@ -60,6 +60,7 @@ class ledger {
   void note_report(const postform& form);
 
  private:
+  std::optional<std::int64_t> checked(const postform& form);
   std::optional<std::int64_t> wallet_id(const customer& who);
   holdings read(std::optional<std::int64_t> wallet);
   receipt exchange(const customer& who, const holdings& change);

@@ -36,30 +36,28 @@ std::string guess_throttle::key(std::string_view place, std::string_view usernam
   return key;
 }
 
-bool guess_throttle::barred(std::string_view place, std::string_view username) {
-  const std::lock_guard lock(turn_);
-  const auto found = tallies_.find(key(place, username));
-  if (found == tallies_.end()) return false;
-  if (clock::now() >= found->second.until) {
-    tallies_.erase(found);
-    return false;
-  }
-  return found->second.wrong >= limits_.wrong_logins;
-}
-
-void guess_throttle::count(std::string_view place, std::string_view username, bool right) {
+bool guess_throttle::guess(std::string_view place, std::string_view username) {
   const std::lock_guard lock(turn_);
   const std::string name = key(place, username);
-  if (right) {
-    tallies_.erase(name);
-    return;
-  }
   const auto now = clock::now();
   if (!tallies_.contains(name)) make_room(now);
   tally& mine = tallies_[name];
   if (now >= mine.until) mine = {};
+  if (mine.wrong >= limits_.wrong_logins) return false;
   ++mine.wrong;
   mine.until = now + limits_.lock;
+  return true;
+}
+
+void guess_throttle::right(std::string_view place, std::string_view username) {
+  const std::lock_guard lock(turn_);
+  tallies_.erase(key(place, username));
+}
+
+void guess_throttle::unchecked(std::string_view place, std::string_view username) {
+  const std::lock_guard lock(turn_);
+  const auto found = tallies_.find(key(place, username));
+  if (found != tallies_.end() && found->second.wrong > 0) --found->second.wrong;
 }
 
 /// Forgets what has run out and, if that is not enough, the older half of the rest.

@@ -61,9 +61,12 @@ class guess_throttle {
 
   explicit guess_throttle(const login_limits& limits) : limits_(limits) {}
 
-  /// Whether `place` is refused the login of `username` for now, unchecked.
-  bool barred(std::string_view place, std::string_view username);
-  void count(std::string_view place, std::string_view username, bool right);
+  /// Counts a guess of `place` at the login of `username` before it is checked, so that guesses
+  /// sent at once count all the same. False, and nothing counted, while that place is barred.
+  bool guess(std::string_view place, std::string_view username);
+  /// A right guess clears the count, and one that could not be checked is not counted after all.
+  void right(std::string_view place, std::string_view username);
+  void unchecked(std::string_view place, std::string_view username);
 
  private:
   struct tally {

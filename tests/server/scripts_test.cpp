@@ -112,6 +112,34 @@ TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   EXPECT_EQ(post("signin", install + login, "127.0.0.2"), untouched);
 }
 
+TEST_F(scripts, check_no_more_guesses_sent_at_once_than_the_lock_allows) {
+  books.emplace(folder.path, 30, login_limits{.hashing_wait = std::chrono::seconds(30)});
+  post("signup", install + login);
+  std::atomic<int> checked = 0, barred = 0;
+  {
+    std::vector<std::jthread> guesses;
+    for (int n = 0; n < 16; ++n) {
+      guesses.emplace_back([&, n] {
+        const std::string guess = "&pw=" + std::string(31, 'a') + "0123456789abcdef"[n];
+        const answer given =
+            ask("signin", install + "&username=lian%40example.org" + guess, "127.0.0.2");
+        checked += given.status == status::ok;
+        barred += given.status == status::busy;
+      });
+    }
+  }
+  EXPECT_EQ(checked, 5);
+  EXPECT_EQ(barred, 11);
+
+  // A right login clears the count, so an owner who mistypes now and then is never barred.
+  const std::string wrong = "&username=lian%40example.org&pw=" + std::string(32, 'a');
+  for (int n = 0; n < 8; ++n) {
+    EXPECT_EQ(post("signin", install + (n == 4 ? login : wrong), "127.0.0.3"),
+              n == 4 ? untouched : "13");
+  }
+  EXPECT_EQ(post("signin", install + login, "127.0.0.3"), untouched);
+}
+
 /// The processor time that this thread has used, in milliseconds: unlike the time of the clock on
 /// the wall, it hardly depends on what else the machine is doing.
 double work_done() {
