@@ -53,14 +53,14 @@ class ledger {
 
   /// Makes an account, which takes over the install's wallet and leaves the install an empty one.
   /// False when the address is taken. Throws `busy`.
-  bool open_account(const postform& form);
+  bool open_account(const postform& form, std::string_view place = {});
   void close_account(std::int64_t account);
 
   void note_reset(const std::string& address);
   void note_report(const postform& form);
 
  private:
-  std::optional<std::int64_t> checked(const postform& form);
+  std::optional<std::int64_t> checked(const postform& form, std::string_view place);
   std::optional<std::int64_t> wallet_id(const customer& who);
   holdings read(std::optional<std::int64_t> wallet);
   receipt exchange(const customer& who, const holdings& change);

@@ -5,27 +5,61 @@
 
 namespace annals::server {
 
-void hashing_gate::enter() {
+void hashing_gate::enter(std::string_view place) {
   std::unique_lock lock(turn_);
   if (running_ < limits_.hashing_at_once && waiting_ == 0) {
     ++running_;
     return;
   }
-  if (waiting_ >= limits_.hashing_queue) throw busy{};
+  auto line = lines_.find(place);
+  const std::size_t ahead = line == lines_.end() ? 0 : line->second.size();
+  if (waiting_ >= limits_.hashing_queue && !send_away_from_a_line_longer_than(ahead + 1)) {
+    throw busy{};
+  }
+  if (line == lines_.end()) line = lines_.try_emplace(std::string(place)).first;
+  ticket mine = ticket::waiting;
+  line->second.push_back(&mine);
   ++waiting_;
-  const bool room = room_.wait_for(lock, limits_.hashing_wait,
-                                   [this] { return running_ < limits_.hashing_at_once; });
-  --waiting_;
-  if (!room) throw busy{};
-  ++running_;
+  called_.wait_for(lock, limits_.hashing_wait, [&mine] { return mine != ticket::waiting; });
+  if (mine == ticket::let_in) return;
+  if (mine == ticket::waiting) forget(lines_.find(place), &mine);
+  throw busy{};
 }
 
+/// The turn passes to the next place that waits, after the one that had it last.
 void hashing_gate::leave() {
   {
     const std::lock_guard lock(turn_);
-    --running_;
+    if (waiting_ == 0) {
+      --running_;
+      return;
+    }
+    auto next = lines_.upper_bound(last_served_);
+    if (next == lines_.end()) next = lines_.begin();
+    last_served_ = next->first;
+    ticket* first = next->second.front();
+    forget(next, first);
+    *first = ticket::let_in;
   }
-  room_.notify_one();
+  called_.notify_all();
+}
+
+/// Sends the last of the longest line away, if that is longer than `length`.
+bool hashing_gate::send_away_from_a_line_longer_than(std::size_t length) {
+  const auto longest =
+      std::ranges::max_element(lines_, {}, [](const auto& line) { return line.second.size(); });
+  if (longest == lines_.end() || longest->second.size() <= length) return false;
+  ticket* last = longest->second.back();
+  forget(longest, last);
+  *last = ticket::sent_away;
+  called_.notify_all();
+  return true;
+}
+
+void hashing_gate::forget(lines::iterator line, ticket* which) {
+  std::erase(line->second, which);
+  --waiting_;
+  if (line->second.empty()) lines_.erase(line);
 }
 
 /// The database compares addresses without regard to the case of ASCII letters, and so does this.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,14 +30,16 @@ struct login_limits {
   std::size_t most_remembered = 100'000;
 };
 
-/// Lets only a few hashings run at once, since each takes much memory.
+/// Lets only a few hashings run at once, since each takes much memory. The places that wait take
+/// their turns in order, and one that waits less than another may take its room in the queue, so
+/// that a flood from a few places cannot shut out the others.
 class hashing_gate {
  public:
   explicit hashing_gate(const login_limits& limits) : limits_(limits) {}
 
-  /// Runs `work` when there is room for it, after a short wait at most. Throws `busy`.
-  auto run(auto work) {
-    enter();
+  /// Runs `work` for `place` when there is room for it, after a short wait at most. Throws `busy`.
+  auto run(std::string_view place, auto work) {
+    enter(place);
     const struct leaving {
       hashing_gate& gate;
       ~leaving() { gate.leave(); }
@@ -45,13 +48,21 @@ class hashing_gate {
   }
 
  private:
-  void enter();
+  enum class ticket { waiting, let_in, sent_away };
+  /// Those who wait, by place, the first first.
+  using lines = std::map<std::string, std::deque<ticket*>, std::less<>>;
+
+  void enter(std::string_view place);
   void leave();
+  bool send_away_from_a_line_longer_than(std::size_t length);
+  void forget(lines::iterator line, ticket* which);
 
   const login_limits& limits_;
   std::mutex turn_;
-  std::condition_variable room_;
+  std::condition_variable called_;
   int running_ = 0, waiting_ = 0;
+  lines lines_;
+  std::string last_served_;
 };
 
 /// Counts the wrong logins of each place for each address, so that guessing is slow.

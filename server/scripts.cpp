@@ -73,7 +73,8 @@ std::string useitemv(const request& asked) {
 
 std::string signup(const request& asked) {
   const postform& form = asked.form;
-  if (!protocol::is_address(form.username) || form.pw.empty() || !asked.books.open_account(form)) {
+  if (!protocol::is_address(form.username) || form.pw.empty() ||
+      !asked.books.open_account(form, asked.place)) {
     throw wrong_login{};
   }
   return cat(protocol::done);

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "client.h"
@@ -9,8 +12,10 @@ namespace {
 
 using platform::cat;
 using namespace std::chrono_literals;
+using clock = std::chrono::steady_clock;
 
 const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
+const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
 const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r\n";
 
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
@@ -30,6 +35,52 @@ struct strangers : ::testing::Test {
   ledger books{folder.path, 30};
   listener open{books, "127.0.0.1", 0, std::nullopt};
 };
+
+TEST_F(strangers, cannot_shut_out_a_signed_in_player_with_wrong_logins) {
+  const std::string player = "127.0.0.4";
+  ASSERT_EQ(send(form_request("/kvd/signup.php", install + login), player).body, "13");
+
+  // 24 loops from two addresses, each time a wrong login for an address never tried before.
+  std::atomic<bool> over = false;
+  std::atomic<int> refused = 0, busy = 0;
+  int served = 0;
+  constexpr int refreshes = 10;
+  auto slowest = clock::duration::zero();
+  {
+    std::vector<std::jthread> flood;
+    for (int n = 0; n < 24; ++n) {
+      flood.emplace_back([&, n] {
+        for (int guess = 0; !over; ++guess) {
+          const std::string wrong =
+              cat("&username=x", n, "_", guess, "%40example.org&pw=", std::string(32, 'a'));
+          const int got = send(form_request("/kvd/getv1.php", install + wrong),
+                               n % 2 ? "127.0.0.2" : "127.0.0.3")
+                              .status;
+          refused += got == 200;
+          busy += got == 503;
+          // So that no more than a few hundred connections a second are made.
+          std::this_thread::sleep_for(20ms);
+        }
+      });
+    }
+    std::this_thread::sleep_for(500ms);
+    for (int n = 0; n < refreshes; ++n) {
+      const auto start = clock::now();
+      const http_reply got = send(form_request("/kvd/getv1.php", install + login), player, 1500ms);
+      served += got.status == 200 && got.body == R"({"fish":30,"drug0":0,"drug1":0})";
+      slowest = std::max(slowest, clock::now() - start);
+      std::this_thread::sleep_for(100ms);
+    }
+    over = true;
+  }
+  std::printf(
+      "Beside %d wrong logins checked and %d told to wait, %d of %d refreshes were served within "
+      "1.5 s, the slowest in %.0f ms.\n",
+      refused.load(), busy.load(), served, refreshes,
+      std::chrono::duration<double, std::milli>(slowest).count());
+  EXPECT_EQ(served, refreshes);
+  EXPECT_GT(refused, 24) << "the flood was not checked";
+}
 
 TEST_F(strangers, cannot_send_a_second_content_type) {
   for (const std::string second :
