@@ -89,9 +89,14 @@ TEST(scanner, reads_a_number_as_a_reader_does_or_leaves_it_to_one) {
   for (const char* text : {"1e-06", "0.0054520825", "-0.5", "14400", "1.5e+30", "1e-45"}) {
     EXPECT_TRUE(as_scanned<float>(text)) << text;
   }
-  for (const char* text : {"-0", "01", "2147483648", "1e39", "inf", ".5", "5.", "1e"}) {
-    EXPECT_FALSE(as_scanned<float>(text) && as_scanned<int>(text)) << text;
+  // What no writer spells, it leaves to a reader as either kind of number.
+  for (const char* text : {"-0", "01", "1e39", "inf", ".5", "5.", "1e"}) {
+    EXPECT_FALSE(as_scanned<int>(text)) << text;
+    EXPECT_FALSE(as_scanned<float>(text)) << text;
   }
+  // Too large for an int, and still a float as a reader would take it.
+  EXPECT_FALSE(as_scanned<int>("2147483648"));
+  EXPECT_EQ(as_scanned<float>("2147483648"), 2147483648.0f);
 }
 
 TEST(scanner, reads_back_every_float_as_written) {
