@@ -43,8 +43,12 @@ bool is_closing(const glyph& one) {
   return std::ranges::find(closing, one.bytes) != std::end(closing);
 }
 
+/// The closing marks that would begin a row if one ended before `run`, with the spaces before them,
+/// which a row drops at its start; or nothing.
 glyphs leading_closers(glyphs run) {
-  return {run.begin(), std::ranges::find_if_not(run, is_closing)};
+  const auto first = std::ranges::find_if_not(run, is_space);
+  const auto end = std::find_if_not(first, run.end(), is_closing);
+  return first == end ? glyphs() : glyphs(run.begin(), end);
 }
 
 class typesetter {
@@ -55,9 +59,10 @@ class typesetter {
   void add_name(glyphs name, int person, glyphs following) {
     const bool latin = std::ranges::any_of(name, is_latin);
     const glyphs clinging = latin ? first_word(following) : glyphs();
-    if (latin && measure(name) <= limit_ - margin && measure(name) + measure(clinging) > room()) {
-      start_row();
-    }
+    const float whole = measure(name);
+    const bool stays = latin ? whole + measure(clinging) <= room()
+                             : may_follow(whole, {}, leading_closers(following));
+    if (!stays && whole <= limit_ - margin) start_row();
     for (int rows = 0; !name.empty() && rows < most_rows_of_a_span; ++rows) {
       take_due_row();
       const glyphs shown = name.first(std::max<std::size_t>(1, fitting(name, room())));
@@ -70,12 +75,16 @@ class typesetter {
     after_latin_name_ = latin;
   }
 
-  void add_text(glyphs text) {
+  /// `following` is the text after this one, whose closing marks may have to hang on this row.
+  void add_text(glyphs text, glyphs following) {
     if (const glyphs hanging = leading_closers(text); row_due_ && !hanging.empty()) {
-      const float width = measure(hanging);
-      layout_.boxes.push_back({tagged_text(hanging), {}, x_, y_, std::max(room(), width)});
+      const glyphs hung = hanging.first(hanging_part(hanging, 0, hanging.size()));
+      const float width = measure(hung);
+      if (!hung.empty()) {
+        layout_.boxes.push_back({tagged_text(hung), {}, x_, y_, std::max(room(), width)});
+      }
       x_ += width;
-      text = text.subspan(hanging.size());
+      text = text.subspan(hung.size());
     }
     for (int rows = 0; rows < most_rows_of_a_span && !text.empty(); ++rows) {
       take_due_row();
@@ -85,12 +94,17 @@ class typesetter {
       if (text.empty()) break;
       const std::size_t fit = fitting(text, room() - least_room);
       const bool full = fit < text.size();
-      const glyphs shown = full ? text.first(hung_cut(text, mended_cut(text, fit + 1))) : text;
-      text = text.subspan(shown.size());
+      const std::size_t cut = row_end(text, full ? mended_cut(text, fit + 1) : fit, following);
+      if (cut == 0) {
+        start_row();
+        continue;
+      }
+      const glyphs shown = text.first(cut);
+      text = text.subspan(cut);
       const float width = measure(shown);
       layout_.boxes.push_back({tagged_text(shown), {}, x_, y_, std::max(room(), width)});
       x_ += width;
-      row_due_ = full;
+      row_due_ = full || !text.empty();
       after_latin_name_ = false;
     }
   }
@@ -116,9 +130,50 @@ class typesetter {
     if (row_due_) start_row();
   }
 
-  /// Moves a cut past the closing punctuation that would begin the next row.
-  static std::size_t hung_cut(glyphs text, std::size_t cut) {
-    return cut + leading_closers(text.subspan(cut)).size();
+  /// Whether closing marks, `ahead` of them on the row and `beyond` them in the text that follows,
+  /// may come after what is `used` of the room: all but the last must fit, so that at most one
+  /// hangs past the row.
+  bool may_follow(float used, glyphs ahead, glyphs beyond) const {
+    if (beyond.empty() && ahead.empty()) return true;
+    const float before_last = beyond.empty()
+                                  ? measure(ahead.first(ahead.size() - 1))
+                                  : measure(ahead) + measure(beyond.first(beyond.size() - 1));
+    return used + before_last <= room();
+  }
+
+  /// How many of `marks`, from `from` up to `to`, stay on this row: those that begin within it.
+  std::size_t hanging_part(glyphs marks, std::size_t from, std::size_t to) const {
+    while (from < to && measure(marks.first(from)) <= room()) ++from;
+    return from;
+  }
+
+  /// Where this row's part of `text` ends, given that it would end at `cut`. The closing marks that
+  /// follow hang on this row when they may; when more would have to, the character that they follow
+  /// goes down with them and the row ends short. Returns 0 when all that is left goes down.
+  std::size_t row_end(glyphs text, std::size_t cut, glyphs following) const {
+    const glyphs after = text.subspan(cut);
+    const std::size_t hanging = leading_closers(after).size();
+    const bool rest_is_space = std::ranges::all_of(after, is_space);
+    const std::size_t end = rest_is_space ? text.size() : cut + hanging;
+    const glyphs beyond = end == text.size() ? leading_closers(following) : glyphs();
+    if (hanging == 0 && beyond.empty()) return cut;
+    std::size_t start = cut;  // of the run of marks
+    while (start > 0 && (is_closing(text[start - 1]) || is_space(text[start - 1]))) --start;
+    if (may_follow(measure(text.first(start)), text.subspan(start, end - start), beyond)) {
+      return end;
+    }
+    if (start > 0) {
+      // A Latin word goes down whole, unless it is all that the row holds.
+      std::size_t word = start - 1;
+      if (is_latin(text[word])) {
+        while (word > 0 && is_wordlike(text[word - 1])) --word;
+        while (is_closing(text[word])) ++word;
+      }
+      if (word > 0 || x_ > margin) return word;
+      if (start > 1) return start - 1;
+    }
+    // What the marks follow cannot leave the row, so they hang as far as they may.
+    return hanging_part(text, cut, end);
   }
 
   /// How many glyphs from the front are together no wider than `space`.
@@ -160,7 +215,8 @@ line_layout lay_out(std::span<const line_span> spans, float width, const text_ru
       const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
       page.add_name(runs[i], *spans[i].person, text_follows ? glyphs(runs[i + 1]) : glyphs());
     } else {
-      page.add_text(runs[i]);
+      const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
+      page.add_text(runs[i], text_follows ? glyphs(runs[i + 1]) : glyphs());
     }
   }
   return std::move(page).finish();

@@ -39,8 +39,9 @@ using text_ruler = std::function<float(std::string_view plain)>;
 
 /// Lays spans out left to right and row by row. Chinese may be cut after any character; a Latin
 /// word or name stays whole, with its closing punctuation, unless it is wider than a row. Closing
-/// punctuation never begins a row: it hangs at the end of the row before, which may run a little
-/// over. A colour that a row's end cuts goes on in the next row.
+/// punctuation does not begin a row: one mark may hang past the end of the row before, and when
+/// more would have to, the character that they follow goes down with them and that row ends short.
+/// A colour that a row's end cuts goes on in the next row.
 line_layout lay_out(std::span<const line_span> spans, float width, const text_ruler& measure);
 
 }  // namespace annals

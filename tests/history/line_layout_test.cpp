@@ -2,6 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
+#include "platform/core/markup.h"
+#include "platform/core/text.h"
+
 namespace annals {
 namespace {
 
@@ -44,19 +49,22 @@ TEST(line_layout, ends_a_chinese_row_after_the_character_that_fills_it) {
   EXPECT_THAT(rows({{"一二三四五12345年"}}), ElementsAre("一二三四五12", "345年"));
 }
 
-TEST(line_layout, hangs_closing_punctuation_at_the_end_of_a_row_that_it_would_begin) {
+TEST(line_layout, hangs_one_closing_mark_that_would_begin_a_row_and_takes_a_longer_run_down) {
   const struct {
     std::vector<line_span> spans;
     std::vector<std::string> rows;
   } cases[] = {
       {{{"一二三四五六，七八"}}, {"一二三四五六，", "七八"}},
-      {{{"一二三四五六。」七"}}, {"一二三四五六。」", "七"}},
+      {{{"一二三四五六。」七"}}, {"一二三四五", "六。」七"}},
       {{{"一二三四五六”七"}}, {"一二三四五六”", "七"}},
-      {{{"一二三四五六！）七"}}, {"一二三四五六！）", "七"}},
+      {{{"一二三四五六！）七"}}, {"一二三四五", "六！）七"}},
       {{{"一二三四五六,七"}}, {"一二三四五六,", "七"}},
       {{{"一二三四"}, {"李青", 1}, {"，来了"}}, {"一二三四[李青]，", "来了"}},
-      {{{"一二三四"}, {"李青", 1}, {"：、来"}}, {"一二三四[李青]：、", "来"}},
+      {{{"一二三四"}, {"李青", 1}, {"：、来"}}, {"一二三四", "[李青]：、来"}},
       {{{"一二三四五六"}, {"；七"}}, {"一二三四五六；", "七"}},
+      {{{"一二三四五六？"}, {"”七"}}, {"一二三四五", "六？”七"}},
+      {{{"一二三四五六<color=#FFD1D1FF>。。。。</color>七"}},
+       {"一二三四五", "六<color=#FFD1D1FF>。。。。</color>七"}},
       {{{"abcdefghijklmnopq"}, {", and on"}}, {"abcdefghijklmnopq,", "and on"}},
   };
   for (const auto& [spans, expected] : cases) {
@@ -65,6 +73,75 @@ TEST(line_layout, hangs_closing_punctuation_at_the_end_of_a_row_that_it_would_be
   const line_layout hung = lay({{"一二三四五六，七八"}});
   EXPECT_EQ(hung.boxes.at(0).width, 210) << "wide enough for all that it shows";
   EXPECT_EQ(hung.height, 104);
+}
+
+/// Lays out a filler, then a run of closing marks and what follows them, in each of the ways that a
+/// line can bring them together. No row may end more than one mark past its room, and no row but
+/// the first may begin with a mark; nothing may be lost.
+TEST(line_layout, lets_no_more_than_one_closing_mark_hang_past_a_row) {
+  constexpr float end_of_room = 224 - 16;
+  const struct {
+    std::string_view filler, name, after;
+    std::vector<std::string_view> runs;
+  } languages[] = {
+      {"一二三四五六七八九十甲乙丙丁戊己庚",
+       "李青",
+       "七八",
+       {"，", "？”", "！”", "”，", "」，", "。」”", "。。。", "。。。。", "？！”」"}},
+      {"the hills and the rivers of the north",
+       "Li Zimo",
+       " and on",
+       {",", "?”", "!”", ",”", "?”’", "!”),", "....", ".”’,"}},
+      {"abcdefghijklmnopqrstuvwxyzabcdefghijklmn", "Li Zimo", " and on", {"?”", ",”’", "!”),"}},
+  };
+  const auto glyphs_of = [](std::string_view text) {
+    std::vector<std::string> all;
+    for (const platform::glyph& one : platform::to_glyphs(text)) all.emplace_back(one.bytes);
+    return all;
+  };
+  const auto without_spaces = [](std::string text) {
+    std::erase(text, ' ');
+    return text;
+  };
+  for (const auto& [filler, name, after, runs] : languages) {
+    const std::vector<std::string> filling = glyphs_of(filler);
+    for (const std::string_view run : runs) {
+      const std::vector<std::string> marks = glyphs_of(run);
+      float widest_mark = 0;
+      for (const std::string& mark : marks) widest_mark = std::max(widest_mark, ruler(mark));
+      for (std::size_t length = 0; length <= filling.size(); ++length) {
+        std::string before;
+        for (std::size_t n = 0; n < length; ++n) before += filling[n];
+        for (const std::string_view tail : {std::string_view(), after}) {
+          const std::string rest = platform::cat(run, tail);
+          const std::vector<line_span> ways[] = {
+              {{before + rest}},
+              {{before}, {rest}},
+              {{before}, {std::string(name), 1}, {rest}},
+          };
+          for (const std::vector<line_span>& spans : ways) {
+            std::string all, laid;
+            for (const line_span& span : spans) all += span.text;
+            SCOPED_TRACE(platform::cat(spans.size(), " spans: ", all));
+            std::map<float, std::vector<line_box>> rows;
+            for (const line_box& box : lay(spans).boxes) rows[box.y].push_back(box);
+            for (const auto& [y, boxes] : rows) {
+              const line_box& last = boxes.back();
+              const std::string first = glyphs_of(boxes.front().text).at(0);
+              EXPECT_LE(last.x + ruler(platform::plain_text(platform::to_glyphs(last.text))),
+                        end_of_room + widest_mark)
+                  << "row at " << y;
+              if (y > rows.begin()->first) {
+                EXPECT_EQ(std::ranges::count(marks, first), 0) << "row at " << y;
+              }
+              for (const line_box& box : boxes) laid += box.text;
+            }
+            EXPECT_EQ(without_spaces(laid), without_spaces(all));
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(line_layout, carries_a_colour_over_the_end_of_a_row) {
