@@ -89,12 +89,16 @@ std::optional<std::int64_t> ledger::checked(const postform& form, std::string_vi
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });
+  if (account && remembered_.knows(form.username, form.pw, account.columns[1])) {
+    return account.number(0);
+  }
   // Hashing is slow on purpose, so it is done outside the transaction. An address without an
   // account costs as much, so that the time of the reply does not tell whether it has one.
   const bool right = hashing_.run(place, [&] {
     return verifies(account ? account.columns[1] : stand_in_, form.pw) && account;
   });
   if (!right) return std::nullopt;
+  remembered_.remember(form.username, form.pw, account.columns[1]);
   return account.number(0);
 }
 
@@ -141,6 +145,7 @@ void ledger::close_account(std::int64_t account) {
 }
 
 void ledger::note_reset(const std::string& address) {
+  remembered_.forget(address);
   const std::string stored = escaped_controls(address);
   db_.transaction([&] {
     db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {stored});

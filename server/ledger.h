@@ -70,6 +70,7 @@ class ledger {
   login_limits limits_;
   hashing_gate hashing_{limits_};
   guess_throttle guesses_{limits_};
+  login_memory remembered_{limits_};
   /// Checked in place of a verifier when an address has no account, so that it takes as long.
   std::string stand_in_;
 };

@@ -1,9 +1,24 @@
 #include "server/logins.h"
 
 #include <algorithm>
-#include <vector>
+#include <stdexcept>
+
+#include <sodium.h>
+
+#include "server/forgetting.h"
 
 namespace annals::server {
+namespace {
+
+/// The database compares addresses without regard to the case of ASCII letters, and so does this.
+std::string folded(std::string_view username) {
+  std::string folded;
+  for (const char c : username)
+    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return folded;
+}
+
+}  // namespace
 
 void hashing_gate::enter(std::string_view place) {
   std::unique_lock lock(turn_);
@@ -62,19 +77,15 @@ void hashing_gate::forget(lines::iterator line, ticket* which) {
   if (line->second.empty()) lines_.erase(line);
 }
 
-/// The database compares addresses without regard to the case of ASCII letters, and so does this.
 std::string guess_throttle::key(std::string_view place, std::string_view username) {
-  std::string key(place);
-  key += '\n';
-  for (const char c : username) key += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return key;
+  return std::string(place) + '\n' + folded(username);
 }
 
 bool guess_throttle::guess(std::string_view place, std::string_view username) {
   const std::lock_guard lock(turn_);
   const std::string name = key(place, username);
   const auto now = clock::now();
-  if (!tallies_.contains(name)) make_room(now);
+  if (!tallies_.contains(name)) make_room(tallies_, limits_.most_remembered, now);
   tally& mine = tallies_[name];
   if (now >= mine.until) mine = {};
   if (mine.wrong >= limits_.wrong_logins) return false;
@@ -94,17 +105,49 @@ void guess_throttle::unchecked(std::string_view place, std::string_view username
   if (found != tallies_.end() && found->second.wrong > 0) --found->second.wrong;
 }
 
-/// Forgets what has run out and, if that is not enough, the older half of the rest.
-void guess_throttle::make_room(clock::time_point now) {
-  if (tallies_.size() < limits_.most_remembered) return;
-  std::erase_if(tallies_, [now](const auto& each) { return now >= each.second.until; });
-  if (tallies_.size() < limits_.most_remembered) return;
-  std::vector<clock::time_point> ends;
-  for (const auto& [name, each] : tallies_) ends.push_back(each.until);
-  const auto middle = ends.begin() + static_cast<std::ptrdiff_t>(ends.size() / 2);
-  std::nth_element(ends.begin(), middle, ends.end());
-  const clock::time_point cut = *middle;
-  std::erase_if(tallies_, [cut](const auto& each) { return each.second.until <= cut; });
+login_memory::login_memory(const login_limits& limits) : limits_(limits) {
+  static_assert(std::tuple_size_v<decltype(key_)> == crypto_generichash_KEYBYTES);
+  if (sodium_init() < 0) throw std::runtime_error("cannot start the hashing of logins");
+  crypto_generichash_keygen(key_.data());
+}
+
+bool login_memory::knows(std::string_view username, std::string_view pw,
+                         std::string_view verifier) {
+  const std::lock_guard lock(turn_);
+  const auto found = logins_.find(of({folded(username)}));
+  return found != logins_.end() && clock::now() < found->second.until &&
+         found->second.login == of({folded(username), pw, verifier});
+}
+
+void login_memory::remember(std::string_view username, std::string_view pw,
+                            std::string_view verifier) {
+  const std::lock_guard lock(turn_);
+  const auto now = clock::now();
+  const digest name = of({folded(username)});
+  if (!logins_.contains(name)) make_room(logins_, limits_.most_logins_remembered, now);
+  logins_[name] = {of({folded(username), pw, verifier}), now + limits_.remembered_for};
+}
+
+void login_memory::forget(std::string_view username) {
+  const std::lock_guard lock(turn_);
+  logins_.erase(of({folded(username)}));
+}
+
+/// A keyed hash of the parts, each after its length so that no two lists of parts can be taken
+/// for each other.
+login_memory::digest login_memory::of(std::initializer_list<std::string_view> parts) const {
+  crypto_generichash_state state;
+  crypto_generichash_init(&state, key_.data(), key_.size(), digest{}.size());
+  for (const std::string_view part : parts) {
+    const std::uint64_t length = part.size();
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&length),
+                              sizeof length);
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(part.data()),
+                              part.size());
+  }
+  digest made;
+  crypto_generichash_final(&state, made.data(), made.size());
+  return made;
 }
 
 }  // namespace annals::server

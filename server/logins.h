@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +30,10 @@ struct login_limits {
   std::chrono::milliseconds lock{15 * 60 * 1000};
   /// So many pairs of a place and an address are remembered.
   std::size_t most_remembered = 100'000;
+  /// A login that was checked right is remembered for a while, since the game sends it with every
+  /// request; so many of them at most.
+  std::chrono::milliseconds remembered_for{5 * 60 * 1000};
+  std::size_t most_logins_remembered = 10'000;
 };
 
 /// Lets only a few hashings run at once, since each takes much memory. The places that wait take
@@ -85,11 +91,40 @@ class guess_throttle {
     clock::time_point until;  ///< Of the lock, or of the memory of the last wrong login.
   };
   static std::string key(std::string_view place, std::string_view username);
-  void make_room(clock::time_point now);
 
   const login_limits& limits_;
   std::mutex turn_;
   std::map<std::string, tally> tallies_;
+};
+
+/// Remembers for a short while the logins that were just checked right, so that a game, which sends
+/// its login with every request, needs a check only now and then. It keeps no password, only hashes
+/// under a key that is made at start and never leaves the memory of the process.
+class login_memory {
+ public:
+  using clock = std::chrono::steady_clock;
+
+  explicit login_memory(const login_limits& limits);
+
+  /// Whether `pw` was found right for `username` a short while ago, against the same `verifier`:
+  /// a password that the operator has changed since is not taken for right.
+  bool knows(std::string_view username, std::string_view pw, std::string_view verifier);
+  void remember(std::string_view username, std::string_view pw, std::string_view verifier);
+  /// Forgets the login of `username`, whatever its password.
+  void forget(std::string_view username);
+
+ private:
+  using digest = std::array<unsigned char, 32>;
+  struct memory {
+    digest login;
+    clock::time_point until;
+  };
+  digest of(std::initializer_list<std::string_view> parts) const;
+
+  const login_limits& limits_;
+  std::array<unsigned char, 32> key_;
+  std::mutex turn_;
+  std::map<digest, memory> logins_;  ///< By the hash of the username alone.
 };
 
 }  // namespace annals::server

@@ -93,11 +93,12 @@ TEST_F(scripts, write_no_wallet_until_it_changes_and_mint_no_fish) {
 TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   books.emplace(folder.path, 30, login_limits{.wrong_logins = 3, .lock = std::chrono::seconds(1)});
   post("signup", install + login);
+  EXPECT_EQ(post("signin", install + login, "127.0.0.2"), untouched);
   const std::string wrong = "&username=lian%40example.org&pw=" + std::string(32, 'a');
   for (int n = 0; n < 3; ++n) EXPECT_EQ(post("signin", install + wrong, "127.0.0.2"), "13");
 
-  // Even the right login is refused there for a while, unchecked, as if the server were busy, so
-  // that a game that shares the place keeps its login.
+  // Even the right login, though the server remembers it, is refused there for a while, unchecked,
+  // as if the server were busy, so that a game that shares the place keeps its login.
   EXPECT_EQ(ask("signin", install + login, "127.0.0.2").status, status::busy);
   EXPECT_EQ(ask("getv1", install + "&username=LIAN%40example.org&pw=" + hash, "127.0.0.2").status,
             status::busy);
@@ -165,6 +166,43 @@ TEST_F(scripts, take_as_long_to_refuse_an_address_without_an_account) {
   std::printf("A wrong login takes %.1f ms with an account and %.1f ms without.\n", known, unknown);
   EXPECT_LT(known / unknown, 2);
   EXPECT_LT(unknown / known, 2);
+}
+
+TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
+  books.emplace(folder.path, 30, login_limits{.remembered_for = std::chrono::seconds(1)});
+  post("signup", install + login);
+  const std::string mei = "&username=mei%40example.org&pw=" + std::string(32, 'b');
+  post("signup", other_install + mei);
+  const auto cost = [&](std::string_view script, const std::string& sent, std::string_view got) {
+    const double start = work_done();
+    EXPECT_EQ(post(script, install + sent), got) << sent;
+    return work_done() - start;
+  };
+  const double check = cost("signin", login, untouched);
+  const auto expect_checked = [&](const std::string& sent, std::string_view got = untouched) {
+    EXPECT_GT(cost("getv1", sent, got), check / 2) << sent;
+  };
+  const auto expect_remembered = [&](const std::string& sent) {
+    EXPECT_LT(cost("getv1", sent, untouched), check / 5) << sent;
+  };
+  std::printf("A login took %.1f ms to check.\n", check);
+
+  expect_remembered(login);
+  expect_remembered("&username=LIAN%40example.org&pw=" + hash);
+  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'), "220");
+  // Until somebody asks for a new password.
+  post("changepw", install + "&data=Lian%40example.org");
+  expect_checked(login);
+  expect_remembered(login);
+  // Or for a short while only.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  expect_checked(login);
+  // The operator gives the account another password: the old one no longer serves.
+  query(
+      "UPDATE accounts SET verifier = (SELECT verifier FROM accounts WHERE username LIKE 'mei%')"
+      " WHERE username LIKE 'lian%'");
+  expect_checked(login, "220");
+  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'));
 }
 
 TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
