@@ -59,8 +59,12 @@ bool verifies(const std::string& verifier, const std::string& pw) {
 
 }  // namespace
 
-ledger::ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits)
-    : db_(file_in(folder), schema), starting_fish_(starting_fish), limits_(limits) {
+ledger::ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits,
+               const wallet_limits& wallets)
+    : db_(file_in(folder), schema),
+      starting_fish_(starting_fish),
+      limits_(limits),
+      new_wallets_(wallets.new_ones, wallets.period, wallets.most_places) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start the password hashing");
   char unguessable[32];
   randombytes_buf(unguessable, sizeof unguessable);
@@ -68,7 +72,7 @@ ledger::ledger(const std::filesystem::path& folder, int starting_fish, const log
 }
 
 customer ledger::identify(const postform& form, std::string_view place) {
-  if (!form.has_login()) return {form.uuid};
+  if (!form.has_login()) return {form.uuid, std::nullopt, std::string(place)};
   if (form.username.empty()) throw wrong_login{};
   // Busy, and not wrong: the game would forget the login of an owner who shares the place.
   if (!guesses_.guess(place, form.username)) throw busy{};
@@ -81,7 +85,7 @@ customer ledger::identify(const postform& form, std::string_view place) {
   }
   if (!account) throw wrong_login{};
   guesses_.right(place, form.username);
-  return {form.uuid, account};
+  return {form.uuid, account, std::string(place)};
 }
 
 /// The account whose login the form has, if it is right.
@@ -123,6 +127,7 @@ bool ledger::open_account(const postform& form, std::string_view place) {
   return db_.transaction([&] {
     if (db_.run("SELECT 1 FROM accounts WHERE username = ?", {form.username})) return false;
     std::optional<std::int64_t> wallet = wallet_id({form.uuid});
+    if (!new_wallets_.take(place, wallet ? 1 : 2)) throw busy{};
     if (wallet) {
       db_.run("UPDATE wallets SET uuid = NULL WHERE id = ?", {*wallet});
     } else {
@@ -193,6 +198,7 @@ ledger::receipt ledger::exchange(const customer& who, const holdings& change) {
                     start.drugs[1] + change.drugs[1]}) < 0) {
         return receipt{false, start};
       }
+      if (!new_wallets_.take(who.place, 1)) throw busy{};
       wallet = db_.run("INSERT INTO wallets (uuid, fish) VALUES (?, ?) RETURNING id",
                        {who.uuid, starting_fish_})
                    .number(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "server/database.h"
 #include "server/logins.h"
 #include "server/postform.h"
+#include "server/quota.h"
 #include "tables/protocol.h"
 #include "tables/table.h"
 
@@ -22,10 +24,22 @@ struct holdings {
   table<int, protocol::drug_count> drugs{};
 };
 
-/// Whose wallet is meant: an account's when a login was checked, and else an install's.
+/// How many wallets strangers may make the server keep: every install that buys has one, and
+/// anybody can make up installs.
+struct wallet_limits {
+  /// New wallets for one place (an address of the network) in each period.
+  int new_ones = 100;
+  std::chrono::milliseconds period{60 * 60 * 1000};
+  /// So many places are remembered.
+  std::size_t most_places = 100'000;
+};
+
+/// Whose wallet is meant: an account's when a login was checked, and else an install's. And where
+/// the request came from.
 struct customer {
   std::string uuid;
   std::optional<std::int64_t> account;
+  std::string place;
 };
 
 /// All that the server remembers. Each operation is one transaction, and any thread may call it.
@@ -35,7 +49,8 @@ class ledger {
   static constexpr int most_notes = 1000;
 
   /// Keeps its database in `folder`, which it creates when it is missing.
-  ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits = {});
+  ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits = {},
+         const wallet_limits& wallets = {});
 
   /// Checks the form's login, if it has one, as sent from `place` (an address of the network).
   /// Throws `wrong_login`, and `busy` when too many checks are under way or that place is barred
@@ -48,11 +63,12 @@ class ledger {
     holdings left;
   };
   holdings wallet(const customer& who);
+  /// Throw `busy` when they would make a new wallet for a place that has made its new wallets.
   receipt buy(const customer& who, int good);
   receipt use(const customer& who, int drug);
 
   /// Makes an account, which takes over the install's wallet and leaves the install an empty one.
-  /// False when the address is taken. Throws `busy`.
+  /// False when the address is taken. Throws `busy`, also when `place` has made its new wallets.
   bool open_account(const postform& form, std::string_view place = {});
   void close_account(std::int64_t account);
 
@@ -69,6 +85,7 @@ class ledger {
   int starting_fish_;
   login_limits limits_;
   hashing_gate hashing_{limits_};
+  quota new_wallets_;
   guess_throttle guesses_{limits_};
   login_memory remembered_{limits_};
   /// Checked in place of a verifier when an address has no account, so that it takes as long.

@@ -49,6 +49,8 @@ void serve(const platform::command_line& options) {
   logins.hashing_queue = number("--hashing-queue", logins.hashing_queue, 0);
   logins.wrong_logins = number("--wrong-logins", logins.wrong_logins);
   logins.lock = milliseconds("--lock-minutes", logins.lock, 60'000);
+  wallet_limits wallets;
+  wallets.new_ones = number("--new-wallets", wallets.new_ones);
   connection_limits connections;
   connections.in_all = number("--connections", connections.in_all);
   connections.per_address = number("--per-address", connections.per_address);
@@ -57,7 +59,7 @@ void serve(const platform::command_line& options) {
   connections.workers = logins.hashing_at_once + logins.hashing_queue + spare_workers;
 
   const sigset_t endings = block_endings();
-  ledger books(*data, static_cast<int>(fish), logins);
+  ledger books(*data, static_cast<int>(fish), logins, wallets);
   std::optional<listener> secure, plain;
   if (certificate) {
     secure.emplace(books, address, port, credentials{*certificate, *key}, connections);
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
           {"--wrong-logins", "N",
            "wrong logins in a row that lock an address from one place, not 5"},
           {"--lock-minutes", "N", "how long such a lock lasts, instead of 15"},
+          {"--new-wallets", "N", "new wallets for one address in an hour, instead of 100"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);

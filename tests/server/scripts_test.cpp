@@ -90,6 +90,29 @@ TEST_F(scripts, write_no_wallet_until_it_changes_and_mint_no_fish) {
   EXPECT_THAT(query("SELECT sum(fish), count(*) FROM wallets"), testing::ElementsAre("30", "11"));
 }
 
+TEST_F(scripts, bound_the_new_wallets_of_each_place_in_a_while) {
+  books.emplace(folder.path, 30, login_limits{},
+                wallet_limits{.new_ones = 3, .period = std::chrono::seconds(1)});
+  const auto new_install = [](int n) {
+    return cat("uuid=", n, "1111111-2222-4333-8444-555555555555");
+  };
+  const std::string bought = R"({"fish":27,"drug0":1,"drug1":0,"tag":0,"c":1})";
+  for (int n = 0; n < 3; ++n)
+    EXPECT_EQ(post("buydrug", new_install(n) + "&data=0", "127.0.0.5"), bought);
+
+  // Past the bound, whatever would make a new wallet there is told to wait; all else is served.
+  EXPECT_EQ(ask("buydrug", new_install(3) + "&data=0", "127.0.0.5").status, status::busy);
+  EXPECT_EQ(ask("signup", new_install(4) + login, "127.0.0.5").status, status::busy);
+  EXPECT_EQ(post("getv1", new_install(5), "127.0.0.5"), untouched);
+  EXPECT_EQ(post("buydrug", new_install(0) + "&data=1", "127.0.0.5"),
+            R"({"fish":24,"drug0":1,"drug1":1,"tag":1,"c":1})");
+  EXPECT_EQ(post("buydrug", new_install(3) + "&data=0", "127.0.0.6"), bought);
+  EXPECT_EQ(query("SELECT count(*) FROM wallets")[0], "4");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  EXPECT_EQ(post("signup", new_install(4) + login, "127.0.0.5"), "13");
+}
+
 TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   books.emplace(folder.path, 30, login_limits{.wrong_logins = 3, .lock = std::chrono::seconds(1)});
   post("signup", install + login);
