@@ -1,5 +1,6 @@
 #include "autoplay/data_folder.h"
 
+#include "autoplay/measure.h"
 #include "autoplay/playthrough.h"
 #include "platform/core/temp_folder.h"
 #include "support/saved_world.h"
@@ -33,6 +34,20 @@ TEST(data_folder, carries_a_played_life_from_run_to_run_on_a_real_disk) {
     last_state = checksum(w);
   }
   EXPECT_EQ(platform::swallowed_errors(), errors);
+}
+
+TEST(data_folder, of_a_new_life_is_loaded_again_beside_md5sum) {
+  dns::init(dns::english);
+  const platform::temp_folder temp;
+  {
+    platform::random_source dice(3);
+    simulation w(dice);
+    data_folder folder(w, temp.path);
+    begin_life(w);
+    folder.save();
+  }
+  ASSERT_FALSE(std::filesystem::exists(temp.path / "persons_log.sa")) << "it has no records yet";
+  EXPECT_GT(seconds_of_md5sum(temp.path.string()), 0);
 }
 
 }  // namespace

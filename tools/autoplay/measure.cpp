@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/random.h"
@@ -20,7 +21,9 @@ double seconds_of_md5sum(const std::string& folder) {
   for (const char c : folder) command += c == '\'' ? std::string(R"('\'')") : std::string(1, c);
   command += "' && md5sum";
   for (const std::string_view stem : save_stems) {
-    command += " " + file_name(stem, generation::current);
+    // A new life has no files of records yet.
+    const std::string name = file_name(stem, generation::current);
+    if (std::filesystem::exists(std::filesystem::path(folder) / name)) command += " " + name;
   }
   return seconds_of_command(command + " >/dev/null");
 }
