@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,6 +112,12 @@ void disk_files::remove(const std::string& name) { fs::remove(folder_ / name); }
 
 void disk_files::rename(const std::string& from, const std::string& to) {
   fs::rename(folder_ / from, folder_ / to);
+}
+
+bool disk_files::make_folder(const std::string& name) {
+  if (::mkdir((folder_ / name).c_str(), 0700) == 0) return true;
+  if (errno != EEXIST) fail("make", folder_ / name);
+  return false;
 }
 
 void disk_files::flush(const std::string& name) { descriptor(folder_ / name, O_RDONLY).flush(); }

@@ -27,7 +27,10 @@ class files {
   virtual void remove(const std::string& name) = 0;
   /// Puts `from` in the place of `to` in one step.
   virtual void rename(const std::string& from, const std::string& to) = 0;
-  /// Returns once the file's content would survive a power cut.
+  /// Makes a folder inside this one, whose files are named "folder/name". False when there is one
+  /// of that name already.
+  virtual bool make_folder(const std::string& name) = 0;
+  /// Returns once the file's content, or what a folder inside holds, would survive a power cut.
   virtual void flush(const std::string& name) = 0;
   /// Returns once the creations, removals and renamings so far would survive a power cut.
   virtual void flush_folder() = 0;
@@ -51,6 +54,7 @@ class disk_files final : public files {
   void copy(const std::string& from, const std::string& to) override;
   void remove(const std::string& name) override;
   void rename(const std::string& from, const std::string& to) override;
+  bool make_folder(const std::string& name) override;
   void flush(const std::string& name) override;
   void flush_folder() override;
 

@@ -19,7 +19,12 @@ class memory_files final : public files {
 
   /// What is given counts as safely on the disk.
   explicit memory_files(const contents& initial = {}) {
-    for (const auto& [name, text] : initial) names_[name] = std::make_shared<file>(text, text);
+    for (const auto& [name, text] : initial) {
+      names_[name] = std::make_shared<file>(text, text);
+      if (const std::size_t slash = name.rfind('/'); slash != std::string::npos) {
+        folders_.insert(name.substr(0, slash));
+      }
+    }
     flushed_names_ = names_;
   }
   memory_files(const memory_files&) = delete;
@@ -104,10 +109,19 @@ class memory_files final : public files {
   }
   void rename(const std::string& from, const std::string& to) override {
     attempt(to);
+    const std::size_t slash = to.rfind('/');
+    if (slash != std::string::npos && !folders_.contains(to.substr(0, slash))) {
+      throw std::runtime_error("there is no folder for " + to);
+    }
     names_[to] = names_.at(from);
     names_.erase(from);
   }
+  bool make_folder(const std::string& name) override {
+    attempt(name);
+    return folders_.insert(name).second;
+  }
   void flush(const std::string& name) override {
+    if (folders_.contains(name)) return flush_folder();  // Its names are among all the others.
     file& opened = open(name);
     opened.flushed = opened.text;
   }
@@ -149,6 +163,7 @@ class memory_files final : public files {
   }
 
   directory names_, flushed_names_;
+  std::set<std::string> folders_;
   std::size_t capacity_ = SIZE_MAX;
   std::string bad_name_;
   int bad_ = 0;
