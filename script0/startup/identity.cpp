@@ -1,14 +1,21 @@
 #include "startup/identity.h"
 
 #include "platform/core/crypto.h"
+#include "tables/scramble.h"
 
 namespace annals {
+namespace {
+
+/// An id that cannot scramble the saves could never save a game, so it counts as none.
+std::string usable(std::string id) { return dns::EncryptDES("", id).empty() ? "" : id; }
+
+}  // namespace
 
 identity::identity(platform::preferences& store)
     : username(store.get("username")),
       pw(store.get("pw")),
       store_(store),
-      uuid_(store.get("uuid")) {}
+      uuid_(usable(store.get("uuid"))) {}
 
 void identity::make_uuid() {
   std::string made = platform::random_uuid();

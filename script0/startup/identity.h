@@ -11,7 +11,8 @@ class identity {
  public:
   explicit identity(platform::preferences& store);
 
-  /// Also the key that scrambles the saves. Empty until the first run has made it.
+  /// Also the key that scrambles the saves. Empty until the first run has made it, and while the
+  /// stored one cannot be that key.
   const std::string& uuid() const { return uuid_; }
   /// Makes the id and writes it to the disk. Throws, and stays without one, when it cannot.
   void make_uuid();

@@ -1,5 +1,8 @@
+#include <fstream>
+
 #include "playtest/random_clicker.h"
 #include "support/game_fixture.h"
+#include "support/saved_world.h"
 #include "world/day.h"
 #include "world/names.h"
 
@@ -124,6 +127,59 @@ TEST_F(playthrough, survives_a_player_who_clicks_at_random) {
   platform::random_source whim(1);
   random_clicker user(*g, whim);
   for (int step = 0; step < 1500; ++step) user.step();
+}
+
+TEST_F(playthrough, begins_a_life_beside_saves_that_it_cannot_read) {
+  namespace fs = std::filesystem;
+  using files = std::map<std::string, std::string>;
+  // Every file below the data folder, by its path there.
+  const auto files_below = [this] {
+    files found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      found[fs::relative(entry.path(), folder.path).string()] = {std::istreambuf_iterator<char>(in),
+                                                                 {}};
+    }
+    return found;
+  };
+  begin_paused();
+  g->game.life().saves().qsavegame();
+  g.reset();
+  files old_saves = files_below();
+  std::erase_if(old_saves, [](const auto& file) { return !file.first.ends_with(".sa"); });
+
+  for (const std::string& preferences :
+       {std::string(), std::string("uuid=abc\n"), "uuid=" + another_uuid + "\n"}) {
+    SCOPED_TRACE(preferences);
+    for (const auto& entry : fs::directory_iterator(folder.path)) fs::remove_all(entry.path());
+    for (const auto& [name, text] : old_saves) std::ofstream(folder.path / name) << text;
+    if (!preferences.empty()) std::ofstream(folder.path / "preferences.ini") << preferences;
+
+    launch();
+    for (int frame = 0; frame < 100 && !shown("canvas3/lanchoose"); ++frame) {
+      if (shown("enter")) click("enter/Image/bt");
+      robot().step();
+    }
+    g->begin_life(dns::english, "Wen");
+    robot().press_close_button();
+    robot().step(3);
+    EXPECT_EQ(g->system.exit_code, 0);
+    load_paused();
+    EXPECT_EQ(w().helps[key::name], "Wen");
+    g.reset();
+
+    files moved;
+    std::set<fs::path> folders;
+    for (const auto& [path, text] : files_below()) {
+      const fs::path inner(path);
+      if (!inner.has_parent_path()) continue;
+      moved[inner.filename().string()] = text;
+      folders.insert(inner.parent_path());
+    }
+    EXPECT_EQ(moved, old_saves);
+    EXPECT_EQ(folders.size(), 1);
+  }
 }
 
 TEST_F(playthrough, the_close_button_saves_and_quits) {

@@ -5,7 +5,11 @@
 namespace annals {
 namespace {
 
+using ::testing::_;
 using ::testing::AnyOf;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
 using loaded = std::optional<std::string>;
 
 struct crash : ::testing::Test {
@@ -125,6 +129,36 @@ TEST_F(crash, a_new_world_that_is_cut_off_leaves_the_last_life_or_the_new_one) {
         EXPECT_THAT(generation_in(game.disk.all(), generation::current), ::testing::IsEmpty());
       }
       expect_recovery(game);
+    });
+  }
+}
+
+TEST_F(crash, a_new_life_that_is_cut_off_loses_no_file_of_the_one_that_could_not_be_read) {
+  disk_image image = saved.image;
+  image["preferences.ini"] = "uuid=" + another_uuid + "\n";
+  const step fail_to_load = [](saved_world& game) { EXPECT_FALSE(game.saves.load()); };
+  const step start_anew = [](saved_world& game) {
+    game.saves.set_aside();
+    make_world(game.w);
+    game.save();
+  };
+  const auto expect_all_kept = [&](const disk_image& now) {
+    EXPECT_THAT(lost_saves(saved.image, now), IsEmpty());
+  };
+  for (const int failures : {one, all_further}) {
+    at_each_operation(image, failures, fail_to_load, start_anew, [&](auto& game, bool) {
+      expect_either(game.disk, std::nullopt, game.state());
+      // A file that is moved is at its old name or at its new one, whenever the power goes.
+      for (const float names : {0.0f, 1.0f}) {
+        expect_all_kept(game.disk.after_power_cut(names, 0, luck));
+      }
+
+      saved_world next(game.disk.all());
+      if (!next.saves.load()) start_anew(next);
+      expect_all_kept(next.disk.all());
+      if (failures == all_further) return;
+      expect_recovery(game);
+      EXPECT_THAT(moved_aside(game.disk.all()), ElementsAre(Pair(_, saves_in(saved.image))));
     });
   }
 }

@@ -11,6 +11,7 @@ using platform::device;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 using ::testing::StartsWith;
 
 /// The screens, the server and the system of one run, keeping what they are told.
@@ -152,16 +153,34 @@ TEST_F(first_run, cuts_the_name_to_four_units_without_splitting_a_pair) {
   }
 }
 
-TEST_F(first_run, sets_aside_saves_that_have_outlived_the_preferences) {
-  disk_image image = saved.image;
-  image.erase("preferences.ini");
-  game_run run(image);
-  run.life.choose_language(dns::english);
-  run.life.disstartgame("Wen");
-  run.frames(2);
-  EXPECT_TRUE(run.is_saved());
-  EXPECT_EQ(generation_in(run.disk.all(), generation::backup),
-            generation_in(image, generation::current));
+TEST_F(first_run, begins_a_life_beside_the_one_that_it_cannot_read) {
+  const disk_image old_saves = saves_in(saved.image);
+  // No id, one that cannot key saves, and one that keys the saves of another install.
+  for (const auto& [preferences, is_first_run] :
+       {std::pair<std::optional<std::string>, bool>{std::nullopt, true},
+        {"uuid=abc\n", true},
+        {"uuid=" + another_uuid + "\n", false}}) {
+    SCOPED_TRACE(preferences.value_or("no preferences"));
+    disk_image image = old_saves;
+    if (preferences) image["preferences.ini"] = *preferences;
+    game_run run(image);
+    run.loaded();
+    EXPECT_EQ(run.seen.front() == "must choose", is_first_run);
+    if (!is_first_run) run.life.newgame();
+    run.life.choose_language(dns::english);
+    run.life.disstartgame("Wen");
+    run.frames(2);
+    EXPECT_THAT(run.tips, IsEmpty());
+    EXPECT_EQ(run.player.uuid().size(), 36);
+    EXPECT_TRUE(run.is_saved());
+
+    // Its next start copies it to every generation, and saves again.
+    game_run next(run.disk.all());
+    EXPECT_EQ(next.loaded().w.helps[key::name], "Wen");
+    next.life.quitgame();
+    EXPECT_TRUE(next.is_saved());
+    EXPECT_THAT(moved_aside(next.disk.all()), ElementsAre(Pair(StartsWith("unread-"), old_saves)));
+  }
 }
 
 TEST_F(loading, takes_a_step_a_frame_and_lets_no_save_run_meanwhile) {
@@ -373,6 +392,17 @@ TEST_F(saving, on_the_back_key_and_the_loss_of_focus_is_for_phones) {
     EXPECT_EQ(run.life.saves().saves_made(), on_back + on_blur);
     EXPECT_TRUE(run.w.days.onloop());
   }
+}
+
+TEST_F(saving, a_new_life_after_one_that_loaded_keeps_that_one_as_its_backup) {
+  game_run run(saved.image);
+  run.loaded().life.newgame();
+  run.life.disstartgame("Wen");
+  run.frames(2);
+  EXPECT_TRUE(run.is_saved());
+  EXPECT_THAT(moved_aside(run.disk.all()), IsEmpty());
+  EXPECT_EQ(generation_in(run.disk.all(), generation::backup),
+            generation_in(saved.image, generation::current));
 }
 
 TEST_F(quitting, on_the_creation_screen_leaves_the_last_life_to_be_loaded) {

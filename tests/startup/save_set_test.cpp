@@ -11,6 +11,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 using ::testing::StartsWith;
 using numbers = std::vector<int>;
 
@@ -383,6 +384,32 @@ TEST_F(save_files, that_are_damaged_during_play_are_written_anew_and_not_backed_
   EXPECT_EQ(state_in(game.disk.all()), state);
   EXPECT_EQ(generation_in(game.disk.all(), generation::backup),
             generation_in(saved.image, generation::backup));
+}
+
+TEST_F(save_files, that_cannot_be_read_are_moved_aside_by_the_first_save_of_another_life) {
+  // Cut off in the middle of a save, the current generation has lost its mark.
+  disk_image image = saved.image;
+  image.erase(file_name(mark_stem, generation::current));
+  image["preferences.ini"] = "uuid=" + another_uuid + "\n";
+  saved_world first(image);
+  ASSERT_FALSE(first.saves.load());
+  first.saves.set_aside();
+  first.saves.save_settings();
+  EXPECT_EQ(first.disk.all(), image);
+  make_world(first.w);
+  first.save();
+
+  // That life is another's to this install, and is moved aside in the same second.
+  disk_image later = first.disk.all();
+  later["preferences.ini"] = new_install.at("preferences.ini");
+  saved_world second(later);
+  ASSERT_FALSE(second.saves.load());
+  make_world(second.w);
+  const std::string state = second.save();
+  EXPECT_EQ(state_in(second.disk.all()), state);
+  EXPECT_THAT(moved_aside(second.disk.all()),
+              ElementsAre(Pair("unread-20310409-130500-01", saves_in(image)),
+                          Pair("unread-20310409-130500-02", saves_in(later))));
 }
 
 TEST(generations, a_copy_has_exactly_the_files_of_its_source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ inline const std::string test_uuid = "0f8a6c1e-52b7-4d39-9a41-7c3e5b2d8f60";
 inline const std::string test_time = "2031-04-09T21:05:00+08:00";
 /// A folder that has its id and no saves.
 inline const disk_image new_install{{"preferences.ini", "uuid=" + test_uuid + "\n"}};
+/// The id of an install whose saves are not those of `test_uuid`.
+inline const std::string another_uuid = "7d2e9b40-13c5-4f8a-b6e1-0a9c4d3f5e27";
 
 /// Keeps the log to itself while it lives.
 struct captured_log {
@@ -43,6 +46,41 @@ inline disk_image generation_in(const disk_image& image, generation which) {
     if (found != image.end()) files[std::string(stem)] = found->second;
   }
   return files;
+}
+
+/// The save files that lie in the data folder itself.
+inline disk_image saves_in(disk_image image) {
+  std::erase_if(image, [](const auto& file) {
+    return !file.first.ends_with(".sa") || file.first.find('/') != std::string::npos;
+  });
+  return image;
+}
+
+/// The files in the folders inside the data folder, by folder and name.
+inline std::map<std::string, disk_image> moved_aside(const disk_image& image) {
+  std::map<std::string, disk_image> folders;
+  for (const auto& [name, text] : image) {
+    if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
+      folders[name.substr(0, slash)][name.substr(slash + 1)] = text;
+    }
+  }
+  return folders;
+}
+
+/// The save files of `before` that `after` holds nowhere, neither in their place nor in a folder
+/// inside the data folder, as they were.
+inline std::vector<std::string> lost_saves(const disk_image& before, const disk_image& after) {
+  std::vector<std::string> lost;
+  const auto folders = moved_aside(after);
+  for (const auto& [name, text] : saves_in(before)) {
+    const auto found = after.find(name);
+    bool kept = found != after.end() && found->second == text;
+    for (const auto& [folder, files] : folders) {
+      kept = kept || (files.contains(name) && files.at(name) == text);
+    }
+    if (!kept) lost.push_back(name);
+  }
+  return lost;
 }
 
 /// A world and its saves, on a disk in memory.

@@ -1,6 +1,9 @@
 #include "startup/saves/generations.h"
 
+#include <cstdio>
+#include <ctime>
 #include <span>
+#include <stdexcept>
 
 #include "tables/table.h"
 
@@ -9,6 +12,18 @@ namespace {
 
 constexpr table suffixes{".sa", "_backup.sa", "_backup1.sa"};
 constexpr auto other_stems = std::span(save_stems).subspan<1>();
+/// More than enough for the moves of one second.
+constexpr int folders_a_second = 99;
+
+/// "20310409-130500", in UTC.
+std::string utc_seconds(platform::moment at) {
+  const std::time_t seconds =
+      std::chrono::floor<std::chrono::seconds>(at).time_since_epoch().count();
+  std::tm fields{};
+  ::gmtime_r(&seconds, &fields);
+  char text[32];
+  return {text, std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &fields)};
+}
 
 }  // namespace
 
@@ -61,6 +76,32 @@ std::optional<std::string> generations::copy_unmarked(generation from, generatio
   }
   if (!present(from)) return std::nullopt;
   return folder_.read(file_name(mark_stem, from));
+}
+
+std::string generations::make_folder_aside(platform::moment at) {
+  const std::string stem = "unread-" + utc_seconds(at);
+  for (int number = 1; number <= folders_a_second; ++number) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s-%02d", stem.c_str(), number);
+    if (folder_.make_folder(name)) {
+      folder_.flush_folder();
+      return name;
+    }
+  }
+  throw std::runtime_error("there is no free name for a folder " + stem);
+}
+
+void generations::move_aside(const std::string& inner) {
+  for (const generation which : all_generations) {
+    for (const std::string_view stem : save_stems) {
+      const std::string name = file_name(stem, which), moved = platform::cat(inner, "/", name);
+      if (!folder_.exists(name)) continue;
+      if (folder_.exists(moved)) throw std::runtime_error(moved + " is there already");
+      folder_.rename(name, moved);
+    }
+  }
+  folder_.flush(inner);
+  folder_.flush_folder();
 }
 
 }  // namespace annals

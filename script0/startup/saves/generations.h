@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/clock.h"
 #include "platform/core/files.h"
 
 namespace annals {
@@ -54,6 +55,13 @@ class generations {
   /// The same, but leaves the copy absent without waiting for the disk, and returns the text that
   /// `commit` makes it present with, if `from` is present.
   std::optional<std::string> copy_unmarked(generation from, generation to);
+
+  /// Makes a new folder for saves that cannot be read and returns its name, which is the time in
+  /// UTC and a number, so that such folders sort in the order in which they were made.
+  std::string make_folder_aside(platform::moment at);
+  /// Moves the files of every generation into that folder as they are, the marks first. When this
+  /// is cut off, what has been moved is there and the rest here, and nothing is lost.
+  void move_aside(const std::string& inner);
 
  private:
   platform::files& folder_;

@@ -33,6 +33,7 @@ void save_set::adopt(save_reader& finished) {
   cache_ = finished.take_cache();
   can_grow_ = finished.can_grow();
   world_is_new_ = false;
+  unread_ = false;
   trusted_ = false;
   platform::swallow("copying the loaded save", [&] { savebackup1(finished.source()); });
 }
@@ -50,6 +51,7 @@ void save_set::save(const std::string& timestamp) {
 
 save_draft save_set::begin_save(const std::string& timestamp) {
   mark_last_loaded();
+  move_unread_aside(timestamp);
   w_.helps.set(key::time, timestamp);
   std::optional<save_draft> draft;
   bool continued = false;
@@ -87,6 +89,7 @@ void save_set::finish_save(const save_draft& draft) {
 
 void save_set::save_settings() {
   mark_last_loaded();
+  if (unread_ && has_files()) return;  // Not over saves that could not be read.
   const map_texts settings(w_.sf, owner_.uuid());
   const std::string keys = file_name("sf_key", current), values = file_name("sf_value", current);
   const auto write_both = [&] {
@@ -118,6 +121,7 @@ void save_set::set_aside() {
   mark_last_loaded();
   world_is_new_ = true;
   cache_ = {};
+  if (unread_) return;
   if (current_is_whole()) saveclear();
   trusted_ = false;
   generations_.deletesavewithname(current);
@@ -148,6 +152,19 @@ void save_set::mark_last_loaded() {
   unmarked_copy_.reset();
   platform::swallow("marking the last loaded save",
                     [&] { generations_.commit(last_loaded, mark); });
+}
+
+// Saves that could not be read may hold a life that the right preferences would bring back. So
+// the first save of another world moves them aside, all at once, and fails when it cannot.
+void save_set::move_unread_aside(const std::string& timestamp) {
+  if (!unread_) return;
+  reported_as("save_", [&] {
+    if (!has_files()) return;
+    const auto at = platform::parse_timestamp(timestamp).value_or(platform::moment{});
+    if (!aside_) aside_ = generations_.make_folder_aside(at);
+    generations_.move_aside(*aside_);
+  });
+  unread_ = false;
 }
 
 void save_set::saveclear() { generations_.copysavewithname(current, backup); }

@@ -42,7 +42,8 @@ class save_set {
   void save_settings();
 
   /// Makes way for a new world: the saved life becomes the backup. If this throws, the new world's
-  /// first save tries again.
+  /// first save tries again. Saves that could not be read stay as they are until that save moves
+  /// them aside.
   void set_aside();
 
  private:
@@ -50,6 +51,7 @@ class save_set {
   void trust_current();
   void savebackup1(generation loaded);
   void mark_last_loaded();
+  void move_unread_aside(const std::string& timestamp);
   void saveclear();
   void resaveclear();
   template <class Work>
@@ -65,10 +67,13 @@ class save_set {
   bool trusted_ = true;       ///< The current generation, if present, is not known to be bad.
   bool can_grow_ = true;      ///< Its files of records may be appended to.
   bool restorable_ = false;   ///< The backup is this world, as this very save copied it.
+  bool unread_ = true;        ///< The saves in the folder, if any, were neither read nor written.
   /// The current generation as it was left, to notice damage while the game runs.
   std::optional<generations::footprint> left_;
   /// The text that marks the copy of the last loaded generation, while it waits for its mark.
   std::optional<std::string> unmarked_copy_;
+  /// The folder that the saves which could not be read go to, once it has been made.
+  std::optional<std::string> aside_;
 };
 
 }  // namespace annals
