@@ -35,10 +35,17 @@ constexpr std::size_t most_discarded = 4 * 1024 * 1024;
 constexpr auto time_to_part = 2000ms;
 constexpr std::string_view form_type = "application/x-www-form-urlencoded";
 
+/// The key exchanges offered, whatever the host's settings for OpenSSL say: both are cheap, so that
+/// no hello can make the server work long. TLS 1.2 keeps to them with either kind of certificate.
+constexpr const char *groups = "X25519:P-256", *ciphers_before_1_3 = "kECDHE:!aNULL:!eNULL";
+
 asio::ssl::context context_for(const credentials& tls) {
   asio::ssl::context context(asio::ssl::context::tls_server);
   SSL_CTX* raw = context.native_handle();
   SSL_CTX_set_options(raw, SSL_OP_NO_RENEGOTIATION | SSL_OP_NO_COMPRESSION);
+  if (!SSL_CTX_set1_groups_list(raw, groups) || !SSL_CTX_set_cipher_list(raw, ciphers_before_1_3)) {
+    throw std::runtime_error("cannot offer only the cheap key exchanges");
+  }
   if (!SSL_CTX_set_min_proto_version(raw, TLS1_2_VERSION) ||
       SSL_CTX_use_certificate_chain_file(raw, tls.certificate.c_str()) != 1 ||
       SSL_CTX_use_PrivateKey_file(raw, tls.key.c_str(), SSL_FILETYPE_PEM) != 1 ||

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,8 @@ class raw_connection {
                  std::chrono::milliseconds patience = std::chrono::seconds(20))
       : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     if (socket_ < 0) throw std::runtime_error("no socket");
+    // So that writing to a connection that the server has closed fails, as it does for the game.
+    std::signal(SIGPIPE, SIG_IGN);
     const timeval wait{patience.count() / 1000, static_cast<long>(patience.count() % 1000) * 1000};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
@@ -54,11 +57,16 @@ class raw_connection {
   raw_connection(const raw_connection&) = delete;
   raw_connection& operator=(const raw_connection&) = delete;
 
-  /// Whether the server's certificate was proven by `ca`.
-  bool handshake(const std::string& ca) {
+  /// Whether the server's certificate was proven by `ca`. Offers only the key exchanges in `groups`
+  /// (such as "X25519:P-256") and TLS no newer than `newest`, when they are given.
+  bool handshake(const std::string& ca, const char* groups = nullptr, int newest = 0) {
     context_.reset(SSL_CTX_new(TLS_client_method()));
     SSL_CTX_load_verify_locations(context_.get(), ca.c_str(), nullptr);
     SSL_CTX_set_verify(context_.get(), SSL_VERIFY_PEER, nullptr);
+    if (groups && SSL_CTX_set1_groups_list(context_.get(), groups) != 1) {
+      throw std::runtime_error(platform::cat("no such groups as ", groups));
+    }
+    if (newest) SSL_CTX_set_max_proto_version(context_.get(), newest);
     tls_.reset(SSL_new(context_.get()));
     SSL_set_fd(tls_.get(), socket_);
     return SSL_connect(tls_.get()) == 1;
@@ -128,6 +136,21 @@ inline std::string form_request(
     std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n") {
   return platform::cat("POST ", path, " HTTP/1.1\r\nHost: 127.0.0.1\r\n", headers,
                        "Content-Length: ", body.size(), "\r\nConnection: close\r\n\r\n", body);
+}
+
+/// The first thing that a client offering only `groups` sends, which a flood can send again and
+/// again without doing any cryptography of its own.
+inline std::string client_hello(const char* groups) {
+  const std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                  SSL_CTX_free);
+  SSL_CTX_set1_groups_list(context.get(), groups);
+  const std::unique_ptr<SSL, decltype(&SSL_free)> tls(SSL_new(context.get()), SSL_free);
+  BIO* const sent = BIO_new(BIO_s_mem());
+  SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), sent);
+  SSL_connect(tls.get());  // Which stops to wait for the server.
+  char* bytes = nullptr;
+  const long size = BIO_get_mem_data(sent, &bytes);
+  return std::string(bytes, static_cast<std::size_t>(size));
 }
 
 /// One whole exchange over TLS.

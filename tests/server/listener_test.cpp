@@ -22,6 +22,18 @@ const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r
 /// The address of loopback numbered `n`, other than 127.0.0.1.
 std::string stranger(int n) { return cat("127.0.", 1 + n / 250, ".", 1 + n % 250); }
 
+/// A certificate for loopback whose key is RSA, where ./play makes one of elliptic curves.
+credentials rsa_certificate(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const credentials made{folder / "cert.pem", folder / "key.pem"};
+  const std::string command =
+      cat("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=annals -addext "
+          "subjectAltName=IP:127.0.0.1 -keyout '",
+          made.key, "' -out '", made.certificate, "' 2>/dev/null");
+  if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
+  return made;
+}
+
 struct listening : ::testing::Test {
   http_reply post(std::string_view path, std::string_view body,
                   const std::string& from = "127.0.0.1") {
@@ -164,6 +176,33 @@ TEST_F(listening, bounds_the_connections_of_each_address_and_of_all) {
   EXPECT_EQ(post("/kvd/getv1.php", install, stranger(9)).status, 200);
   EXPECT_TRUE(crowd.front().closed_within(5s));
   EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 1);
+}
+
+TEST_F(listening, offers_only_the_cheap_key_exchanges_with_either_kind_of_certificate) {
+  struct offer {
+    const char* groups;
+    int newest;
+    bool served;
+  };
+  constexpr offer offers[] = {
+      {"X25519", TLS1_3_VERSION, true},       {"P-256", TLS1_3_VERSION, true},
+      {"X25519:P-256", TLS1_2_VERSION, true}, {"P-256", TLS1_2_VERSION, true},
+      {"P-384", TLS1_3_VERSION, false},       {"P-521", TLS1_3_VERSION, false},
+      {"P-521", TLS1_2_VERSION, false},       {"X448", TLS1_3_VERSION, false},
+      {"ffdhe2048", TLS1_3_VERSION, false},   {"ffdhe8192", TLS1_3_VERSION, false},
+      {"ffdhe8192", TLS1_2_VERSION, false},
+  };
+  const credentials rsa = rsa_certificate(folder.path / "rsa");
+  const listener with_rsa(books, "127.0.0.1", 0, rsa);
+  const std::pair<int, std::string> servers[] = {{open->port(), tls.certificate},
+                                                 {with_rsa.port(), rsa.certificate}};
+  for (const auto& [port, certificate] : servers) {
+    for (const auto& [groups, newest, served] : offers) {
+      raw_connection line(port);
+      EXPECT_EQ(line.handshake(certificate, groups, newest), served)
+          << groups << " up to " << std::hex << newest << " with " << certificate;
+    }
+  }
 }
 
 }  // namespace

@@ -22,17 +22,20 @@ using platform::cat;
 
 const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
 
-/// The real program, on a port of its own, for as long as this lives.
+/// The real program, on a port of its own, for as long as this lives. `settings` are assignments to
+/// its environment, and `options` are added to its command line.
 class running_server {
  public:
-  explicit running_server(const std::filesystem::path& folder)
+  explicit running_server(const std::filesystem::path& folder, std::string_view settings = "",
+                          std::string_view options = "")
       : tls_(make_certificate(folder)), said_(folder / "said") {
     // Under the address sanitizer, the freed memory that it holds back would count as the server's.
     const std::string command =
-        cat("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 exec '",
-            ANNALS_SERVER, "' --data '", folder.string(), "' --cert '", tls_.certificate,
-            "' --key '", tls_.key, "' --port 0 >'", said_.string(), "'");
+        cat("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=0 ", settings,
+            " exec '", ANNALS_SERVER, "' --data '", folder.string(), "' --cert '", tls_.certificate,
+            "' --key '", tls_.key, "' --port 0 ", options, " >'", said_.string(), "'");
     const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    std::filesystem::remove(said_);
     if (posix_spawn(&pid_, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments), environ)) {
       throw std::runtime_error("cannot start the server");
     }
@@ -49,12 +52,33 @@ class running_server {
     if (port_ == 0) throw std::runtime_error("the server did not start");
   }
   ~running_server() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    if (pid_ != 0) stop();
   }
+
+  int port() const { return port_; }
+  const std::string& certificate() const { return tls_.certificate; }
 
   http_reply post(std::string_view script, std::string_view body, const std::string& from) const {
     return server::post(port_, tls_.certificate, cat("/kvd/", script), body, from);
+  }
+
+  /// Sends SIGTERM and waits for the end: the status of its exit, or -1 if it was still running
+  /// after `patience` and had to be killed.
+  int stop(std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+    kill(pid_, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + patience;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > end) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        status = -1;
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    pid_ = 0;
+    return status == -1 ? -1 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
   /// Lets the peak of its memory start again from what it holds now.
@@ -112,6 +136,64 @@ TEST(load, grows_by_a_bounded_amount_under_a_flood_of_logins) {
   EXPECT_LT(growth, 300);
   EXPECT_GE(checked, 3);
   EXPECT_EQ(other, 0);
+}
+
+std::string host_settings(const std::filesystem::path& folder, std::string_view groups) {
+  const std::filesystem::path file = folder / "host.cnf";
+  std::ofstream(file) << "openssl_conf = start\n[start]\nssl_conf = tls\n[tls]\n"
+                      << "system_default = usual\n[usual]\nGroups = " << groups << "\n";
+  return file.string();
+}
+
+TEST(load, offers_only_the_cheap_key_exchanges_whatever_the_host_says) {
+  platform::temp_folder folder;
+  // OpenSSL's own defaults, and a host's settings that list the costly groups first.
+  const std::string hosts[] = {
+      "/dev/null", host_settings(folder.path, "ffdhe8192:ffdhe2048:P-521:X25519:P-256")};
+  const std::pair<const char*, bool> offers[] = {
+      {"ffdhe8192", false}, {"ffdhe2048", false}, {"P-521", false},
+      {"X25519", true},     {"P-256", true},
+  };
+  for (const std::string& host : hosts) {
+    const running_server server(folder.path, cat("OPENSSL_CONF='", host, "'"));
+    for (const auto& [groups, served] : offers) {
+      raw_connection line(server.port());
+      EXPECT_EQ(line.handshake(server.certificate(), groups), served)
+          << groups << " under " << host;
+    }
+  }
+}
+
+TEST(load, serves_a_player_beside_a_flood_of_replayed_hellos) {
+  platform::temp_folder folder;
+  const running_server server(folder.path, "OPENSSL_CONF=/dev/null");
+  // One hello that asks for a costly key exchange, sent from eight addresses again and again.
+  const std::string hello = client_hello("ffdhe8192");
+  ASSERT_GT(hello.size(), 1000u);
+  const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
+  int in_time = 0;
+  {
+    std::vector<std::jthread> flood;
+    for (int n = 0; n < 8; ++n) {
+      flood.emplace_back([&, from = cat("127.0.4.", n + 1)](std::stop_token over) {
+        while (!over.stop_requested()) {
+          try {
+            raw_connection(server.port(), from, std::chrono::seconds(1)).send(hello);
+          } catch (const std::runtime_error&) {
+          }
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    for (int n = 0; n < 5; ++n) {
+      const auto start = std::chrono::steady_clock::now();
+      raw_connection line(server.port(), "127.0.0.1", std::chrono::seconds(1));
+      in_time += line.handshake(server.certificate()) &&
+                 line.send(form_request("/kvd/getv1.php", install)) && line.reply().status == 200 &&
+                 std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+    }
+  }
+  EXPECT_EQ(in_time, 5);
 }
 
 }  // namespace
