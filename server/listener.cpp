@@ -1,13 +1,17 @@
 #include "server/listener.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <array>
-#include <future>
+#include <condition_variable>
 #include <list>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <utility>  // Before the network library, whose coroutines forget it.
+#include <vector>
 
 #include <openssl/ssl.h>
 #include <boost/asio.hpp>
@@ -33,6 +37,8 @@ constexpr std::size_t longest_form = 16 * 1024, longest_headers = 16 * 1024;
 constexpr std::size_t most_discarded = 4 * 1024 * 1024;
 /// How long a connection is kept after its reply, for the other side to close it.
 constexpr auto time_to_part = 2000ms;
+/// How often the deadlines are looked at.
+constexpr auto watch_interval = 20ms;
 constexpr std::string_view form_type = "application/x-www-form-urlencoded";
 
 /// The key exchanges offered, whatever the host's settings for OpenSSL say: both are cheap, so that
@@ -77,7 +83,10 @@ bool is_plain_form(const http::request<http::string_body>& request) {
 
 }  // namespace
 
-/// All that the listener does happens on one thread, but for the scripts, which run on workers.
+/// Threads as many as the machine has cores make the handshakes and read the requests, each
+/// connection on a strand of its own; the scripts run on workers. What the connections share is
+/// kept under one mutex rather than on a strand, so that the watch, a thread of its own, can end a
+/// connection at its deadline even while every loop thread is busy.
 class listener::engine {
  public:
   engine(ledger& books, const std::string& address, int port, const std::optional<credentials>& tls,
@@ -85,6 +94,7 @@ class listener::engine {
   ~engine();
 
   int port() const { return port_; }
+  void stop();
 
  private:
   class connection;
@@ -92,64 +102,70 @@ class listener::engine {
 
   void accept();
   void admit(tcp::socket socket);
-  void enter(connection& arrived);
-  void leave_line(connection& served);
-  void leave(connection& gone);
+  /// Moves a connection on in its life, with a new deadline or none. False when it was ended.
+  bool move(connection& moved, bool waiting, std::optional<clock::duration> deadline);
+  void end(connection& gone);
+  void end_locked(connection& gone);
+  void watch();
 
   ledger& books_;
   const connection_limits limits_;
   std::optional<asio::ssl::context> tls_;
 
-  // What the connections take, which they give back when they close.
+  std::mutex turn_;
+  std::condition_variable woken_;
+  bool stopping_ = false, over_ = false;
+  // What the connections take, which they give back when they end.
   std::map<std::string, int> per_place_;
   std::set<connection*> all_;
   std::list<connection*> waiting_;  ///< For their requests, the oldest first.
 
-  asio::io_context io_{1};
+  asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
-  tcp::acceptor acceptor_{io_};
-  asio::steady_timer pause_{io_};
+  tcp::acceptor acceptor_{asio::make_strand(io_)};
+  asio::steady_timer pause_{acceptor_.get_executor()};
   int port_ = 0;
   asio::thread_pool workers_;
-  std::thread loop_;
+  std::vector<std::thread> loops_;
+  std::thread watch_;
 };
 
 /// One connection: a handshake, one request, one reply.
 class listener::engine::connection : public std::enable_shared_from_this<connection> {
  public:
   connection(engine& owner, tcp::socket socket, std::string place)
-      : owner_(owner), place_(std::move(place)), plain_(std::move(socket)) {
+      : place(std::move(place)),
+        owner_(owner),
+        handle_(socket.native_handle()),
+        plain_(std::move(socket)) {
     if (owner_.tls_) secure_.emplace(std::move(plain_), *owner_.tls_);
   }
-  ~connection() { owner_.leave(*this); }
+  ~connection() { owner_.end(*this); }
 
   void start() {
-    owner_.enter(*this);
-    if (!secure_) return read_header(owner_.limits_.handshake + owner_.limits_.request);
-    deadline_in(owner_.limits_.handshake);
-    secure_->async_handshake(asio::ssl::stream_base::server,
-                             [self = shared_from_this()](beast::error_code failed) {
-                               if (failed) return self->close();
-                               self->read_header(self->owner_.limits_.request);
-                             });
+    if (!secure_) return read_header();
+    secure_->async_handshake(
+        asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code failed) {
+          if (failed || !self->owner_.move(*self, true, self->owner_.limits_.request)) {
+            return self->close();
+          }
+          self->read_header();
+        });
   }
 
-  /// Ends the connection at once: whatever it waits for ends with an error.
-  void close() {
-    beast::error_code ignored;
-    socket().shutdown(tcp::socket::shutdown_both, ignored);
-    socket().close(ignored);
-    timer_.cancel();
-    owner_.leave(*this);
-  }
+  /// Whatever it waits for ends with an error, from any thread. The socket itself is closed only
+  /// with the connection, so that its descriptor cannot be another's by then.
+  void cut() { ::shutdown(handle_, SHUT_RDWR); }
 
-  const std::string& place() const { return place_; }
-
+  const std::string place;
+  // Kept by the engine, under its mutex.
+  bool ended = false, waiting = true;
   std::list<connection*>::iterator in_line;
-  bool counted = false, waiting = false, writing = false;
+  clock::time_point deadline;
 
  private:
-  tcp::socket& socket() { return secure_ ? secure_->next_layer() : plain_; }
+  void close() { owner_.end(*this); }
+
   void on_stream(auto act) {
     if (secure_) {
       act(*secure_);
@@ -158,16 +174,7 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     }
   }
 
-  void deadline_in(clock::duration time) {
-    timer_.expires_after(time);
-    timer_.async_wait([self = shared_from_this()](beast::error_code cancelled) {
-      // A deadline that was moved after it had passed may still call.
-      if (!cancelled && self->timer_.expiry() <= clock::now()) self->close();
-    });
-  }
-
-  void read_header(clock::duration time) {
-    deadline_in(time);
+  void read_header() {
     parser_.emplace();
     parser_->header_limit(longest_headers);
     parser_->body_limit(longest_form);
@@ -222,22 +229,22 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     if (!is_plain_form(request)) {
       return reply({status::bad_request, "the body is not a plain URL-encoded form"});
     }
+    // One that was closed in the meantime, to make room, at its deadline or for a stop, has nobody
+    // to hear what its script did.
+    if (!owner_.move(*this, false, std::nullopt)) return;
     const std::string_view target = request.target();
     std::string path(target.substr(0, target.find('?')));
-    owner_.leave_line(*this);
-    timer_.cancel();
     asio::post(owner_.workers_, [self = shared_from_this(), path = std::move(path),
                                  body = std::move(parser_->get().body())]() mutable {
-      answer given = run_script(self->owner_.books_, path, body, self->place_);
-      asio::io_context& loop = self->owner_.io_;
-      asio::post(loop, [self = std::move(self), given = std::move(given)] { self->reply(given); });
+      answer given = run_script(self->owner_.books_, path, body, self->place);
+      const auto strand = self->plain_socket().get_executor();
+      asio::post(strand,
+                 [self = std::move(self), given = std::move(given)] { self->reply(given); });
     });
   }
 
   void reply(const answer& given) {
-    owner_.leave_line(*this);
-    writing = true;
-    deadline_in(owner_.limits_.request);
+    if (!owner_.move(*this, false, owner_.limits_.request)) return;
     reply_.result(static_cast<http::status>(given.status));
     reply_.version(11);
     reply_.set(http::field::content_type, "text/plain; charset=utf-8");
@@ -247,7 +254,6 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     on_stream([this](auto& stream) {
       http::async_write(stream, reply_,
                         [self = shared_from_this()](beast::error_code failed, std::size_t) {
-                          self->writing = false;
                           if (failed) return self->close();
                           self->part();
                         });
@@ -262,12 +268,12 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
       plain_.shutdown(tcp::socket::shutdown_send, ignored);
       return drain(time_to_part);
     }
-    deadline_in(time_to_part);
+    owner_.move(*this, false, time_to_part);
     secure_->async_shutdown([self = shared_from_this()](beast::error_code) { self->close(); });
   }
 
   void drain(clock::duration time) {
-    deadline_in(time);
+    owner_.move(*this, false, time);
     read_and_discard();
   }
   void read_and_discard() {
@@ -281,11 +287,12 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     });
   }
 
+  tcp::socket& plain_socket() { return secure_ ? secure_->next_layer() : plain_; }
+
   engine& owner_;
-  const std::string place_;
+  const int handle_;
   tcp::socket plain_;
   std::optional<asio::ssl::stream<tcp::socket>> secure_;
-  asio::steady_timer timer_{owner_.io_};
   beast::flat_buffer buffer_{longest_headers + longest_form};
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> reply_;
@@ -311,45 +318,58 @@ listener::engine::engine(ledger& books, const std::string& address, int port,
         platform::cat("cannot listen on ", address, ":", port, ": ", why.what()));
   }
   accept();
-  loop_ = std::thread([this] { io_.run(); });
+  watch_ = std::thread([this] { watch(); });
+  for (unsigned n = 0; n < std::max(1u, std::thread::hardware_concurrency()); ++n) {
+    loops_.emplace_back([this] { io_.run(); });
+  }
 }
 
 listener::engine::~engine() {
-  // Once no connection is waiting for its request, no more work can come to the workers.
-  std::promise<void> closed;
-  asio::post(io_, [this, &closed] {
+  stop();
+  // Nothing new comes to the workers now, and their replies are written before the loops end.
+  workers_.join();
+  running_.reset();
+  for (std::thread& loop : loops_) loop.join();
+  {
+    const std::lock_guard held(turn_);
+    over_ = true;
+  }
+  woken_.notify_one();
+  watch_.join();
+}
+
+/// Takes no more connections and ends those still sending their requests. Those that reached
+/// the workers are answered.
+void listener::engine::stop() {
+  {
+    const std::lock_guard held(turn_);
+    if (stopping_) return;
+    stopping_ = true;
+    while (!waiting_.empty()) end_locked(*waiting_.front());
+  }
+  asio::post(acceptor_.get_executor(), [this] {
     beast::error_code ignored;
     acceptor_.close(ignored);
     pause_.cancel();
-    while (!waiting_.empty()) waiting_.front()->close();
-    closed.set_value();
   });
-  closed.get_future().wait();
-  workers_.join();
-  // The replies of the last scripts are on their way; everything else ends now.
-  asio::post(io_, [this] {
-    for (connection* each : std::vector(all_.begin(), all_.end())) {
-      if (!each->writing) each->close();
-    }
-  });
-  running_.reset();
-  loop_.join();
 }
 
 void listener::engine::accept() {
-  acceptor_.async_accept([this](beast::error_code failed, tcp::socket socket) {
-    if (!acceptor_.is_open()) return;
-    if (failed) {
-      // Such as having no file descriptors left, which the closing of others will mend.
-      pause_.expires_after(100ms);
-      pause_.async_wait([this](beast::error_code cancelled) {
-        if (!cancelled) accept();
-      });
-      return;
-    }
-    admit(std::move(socket));
-    accept();
-  });
+  acceptor_.async_accept(asio::make_strand(io_),
+                         [this](beast::error_code failed, tcp::socket socket) {
+                           if (!acceptor_.is_open()) return;
+                           if (failed) {
+                             // Such as having no file descriptors left, which the closing of others
+                             // will mend.
+                             pause_.expires_after(100ms);
+                             pause_.async_wait([this](beast::error_code cancelled) {
+                               if (!cancelled) accept();
+                             });
+                             return;
+                           }
+                           admit(std::move(socket));
+                           accept();
+                         });
 }
 
 /// A connection that would break a limit is closed at once; the socket's destructor does it.
@@ -358,37 +378,63 @@ void listener::engine::admit(tcp::socket socket) {
   const tcp::endpoint peer = socket.remote_endpoint(failed);
   if (failed) return;
   std::string place = place_of(peer.address());
-  const auto from_there = per_place_.find(place);
-  if (from_there != per_place_.end() && from_there->second >= limits_.per_address) return;
-  if (std::ssize(all_) >= limits_.in_all) {
-    if (waiting_.empty()) return;
-    waiting_.front()->close();
-  }
   socket.set_option(tcp::no_delay(true), failed);
-  std::make_shared<connection>(*this, std::move(socket), std::move(place))->start();
+  std::shared_ptr<connection> arrived;
+  {
+    const std::lock_guard held(turn_);
+    if (stopping_) return;
+    const auto from_there = per_place_.find(place);
+    if (from_there != per_place_.end() && from_there->second >= limits_.per_address) return;
+    if (std::ssize(all_) >= limits_.in_all) {
+      if (waiting_.empty()) return;
+      end_locked(*waiting_.front());
+    }
+    ++per_place_[place];
+    arrived = std::make_shared<connection>(*this, std::move(socket), std::move(place));
+    all_.insert(arrived.get());
+    arrived->in_line = waiting_.insert(waiting_.end(), arrived.get());
+    arrived->deadline =
+        clock::now() + limits_.handshake + (tls_ ? clock::duration::zero() : limits_.request);
+  }
+  arrived->start();
 }
 
-void listener::engine::enter(connection& arrived) {
-  ++per_place_[arrived.place()];
-  all_.insert(&arrived);
-  arrived.in_line = waiting_.insert(waiting_.end(), &arrived);
-  arrived.counted = arrived.waiting = true;
+bool listener::engine::move(connection& moved, bool waiting,
+                            std::optional<clock::duration> deadline) {
+  const std::lock_guard held(turn_);
+  if (moved.ended) return false;
+  if (moved.waiting && !waiting) waiting_.erase(moved.in_line);
+  moved.waiting = waiting;
+  moved.deadline = deadline ? clock::now() + *deadline : clock::time_point::max();
+  return true;
 }
 
-/// A connection whose request is whole is no longer closed to make room.
-void listener::engine::leave_line(connection& served) {
-  if (!served.waiting) return;
-  waiting_.erase(served.in_line);
-  served.waiting = false;
+void listener::engine::end(connection& gone) {
+  const std::lock_guard held(turn_);
+  end_locked(gone);
 }
 
-void listener::engine::leave(connection& gone) {
-  leave_line(gone);
-  if (!gone.counted) return;
-  gone.counted = false;
-  const auto from_there = per_place_.find(gone.place());
+void listener::engine::end_locked(connection& gone) {
+  if (gone.ended) return;
+  gone.ended = true;
+  gone.cut();
+  if (gone.waiting) waiting_.erase(gone.in_line);
+  const auto from_there = per_place_.find(gone.place);
   if (--from_there->second == 0) per_place_.erase(from_there);
   all_.erase(&gone);
+}
+
+/// Ends the connections whose time is up, whatever the loop threads are doing.
+void listener::engine::watch() {
+  std::unique_lock held(turn_);
+  while (!over_) {
+    const clock::time_point now = clock::now();
+    for (auto each = all_.begin(); each != all_.end();) {
+      connection& one = **each++;
+      if (one.deadline <= now) end_locked(one);
+    }
+    woken_.wait_for(held, watch_interval);
+  }
 }
 
 listener::listener(ledger& books, const std::string& address, int port,
@@ -398,5 +444,7 @@ listener::listener(ledger& books, const std::string& address, int port,
 listener::~listener() = default;
 
 int listener::port() const { return engine_->port(); }
+
+void listener::stop() { engine_->stop(); }
 
 }  // namespace annals::server

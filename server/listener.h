@@ -29,17 +29,20 @@ struct connection_limits {
   int workers = 24;
 };
 
-/// Serves the scripts on one port for as long as it lives. One thread waits for whole requests, and
-/// only then hands them to the workers, so idle and slow connections cost no worker.
+/// Serves the scripts on one port for as long as it lives. A thread for each core makes the
+/// handshakes and waits for whole requests, and only then hands them to the workers, so idle and
+/// slow connections cost no worker.
 class listener {
  public:
   /// Speaks HTTPS, or plain HTTP without `tls`. Port 0 is any free one. Throws when it cannot.
   listener(ledger& books, const std::string& address, int port,
            const std::optional<credentials>& tls, const connection_limits& limits = {});
-  /// Lets the requests that are under way finish.
+  /// Stops, and waits until the requests that the workers took are answered.
   ~listener();
 
   int port() const;
+  /// Takes no more connections and closes those whose requests have not reached the workers.
+  void stop();
 
  private:
   class engine;

@@ -77,6 +77,10 @@ void serve(const platform::command_line& options) {
 
   int ending = 0;
   sigwait(&endings, &ending);
+  // Both take nothing new before either waits for the replies to what it took.
+  for (std::optional<listener>* open : {&secure, &plain}) {
+    if (*open) (*open)->stop();
+  }
 }
 
 }  // namespace

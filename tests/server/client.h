@@ -7,12 +7,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <openssl/ssl.h>
 
@@ -160,5 +163,27 @@ inline http_reply post(int port, const std::string& ca, std::string_view path,
   if (!line.handshake(ca) || !line.send(form_request(path, body))) return {};
   return line.reply();
 }
+
+/// Buyers who count the purchases that they were told of, to set against those that the books hold.
+struct buyers {
+  /// Each with an install of its own, from one address, until a purchase cannot be sent.
+  void buy(int port, const std::string& ca, int count, const std::string& from) {
+    for (int n = 0; n < count; ++n) {
+      crowd.emplace_back([this, port, ca, n, from](std::stop_token over) {
+        const std::string form =
+            platform::cat("uuid=11111111-2222-4333-8444-", 100000000000 + n, "&data=0");
+        while (!over.stop_requested()) try {
+            told += post(port, ca, "/kvd/buydrug.php", form, from).body.find(R"("c":1)") !=
+                    std::string::npos;
+          } catch (const std::runtime_error&) {
+            return;  // Nobody listens any more.
+          }
+      });
+    }
+  }
+
+  std::atomic<int> told = 0;
+  std::vector<std::jthread> crowd;
+};
 
 }  // namespace annals::server

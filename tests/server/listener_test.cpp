@@ -205,5 +205,42 @@ TEST_F(listening, offers_only_the_cheap_key_exchanges_with_either_kind_of_certif
   }
 }
 
+/// What the books hold of the purchases that `buyers` made.
+int purchases_made(const std::filesystem::path& folder) {
+  return static_cast<int>(
+      database(folder / "annals.db", "").run("SELECT total(drug0) FROM wallets").number(0));
+}
+
+TEST_F(listening, answers_every_purchase_that_it_makes_while_it_makes_room) {
+  const platform::temp_folder rich_folder;
+  ledger rich(rich_folder.path, 1'000'000'000);
+  // Twice as many buyers as there is room for: each newcomer closes one that is under way.
+  const listener shop(rich, "127.0.0.1", 0, tls, {.in_all = 8, .per_address = 16});
+  buyers buying;
+  buying.buy(shop.port(), tls.certificate, 16, stranger(0));
+  std::this_thread::sleep_for(2s);
+  buying.crowd.clear();
+  const int made = purchases_made(rich_folder.path);
+  EXPECT_EQ(made, buying.told);
+  std::printf("%d purchases were made, %d of them told.\n", made, buying.told.load());
+}
+
+TEST_F(listening, answers_every_purchase_that_it_makes_before_it_ends) {
+  const platform::temp_folder rich_folder;
+  ledger rich(rich_folder.path, 1'000'000'000);
+  buyers buying;
+  for (int round = 0; round < 20; ++round) {
+    std::optional<listener> shop(std::in_place, rich, "127.0.0.1", 0, tls);
+    buying.buy(shop->port(), tls.certificate, 32, stranger(0));
+    std::this_thread::sleep_for(50ms);
+    shop.reset();
+    buying.crowd.clear();
+  }
+  buying.crowd.clear();
+  const int made = purchases_made(rich_folder.path);
+  EXPECT_EQ(made, buying.told);
+  std::printf("%d purchases were made in twenty runs.\n", made);
+}
+
 }  // namespace
 }  // namespace annals::server

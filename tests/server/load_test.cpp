@@ -11,6 +11,7 @@
 
 #include "client.h"
 #include "platform/core/temp_folder.h"
+#include "server/database.h"
 #include "support/certificate.h"
 
 extern char** environ;
@@ -194,6 +195,26 @@ TEST(load, serves_a_player_beside_a_flood_of_replayed_hellos) {
     }
   }
   EXPECT_EQ(in_time, 5);
+}
+
+TEST(load, answers_every_purchase_that_it_makes_before_it_stops) {
+  platform::temp_folder folder;
+  buyers buying;
+  for (int round = 0; round < 5; ++round) {
+    running_server server(folder.path, "", "--starting-fish 1000000000");
+    for (int n = 0; n < 8; ++n) {
+      buying.buy(server.port(), server.certificate(), 4, cat("127.0.5.", n + 1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.stop(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    buying.crowd.clear();
+  }
+  const int made = static_cast<int>(
+      database(folder.path / "annals.db", "").run("SELECT total(drug0) FROM wallets").number(0));
+  EXPECT_EQ(made, buying.told);
+  std::printf("%d purchases were made in five runs.\n", made);
 }
 
 }  // namespace
