@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "person/person.h"
@@ -189,11 +190,22 @@ std::string person::save() const {
 }
 
 void person::load(json::value saved) {
-  saved.each_member([this](std::string_view name, json::value value) {
+  // The game writes each member once: one that stood twice would be read twice, and one that is
+  // missing would keep its default. The last place stands for "oc", which the load does not read.
+  constexpr std::size_t written = std::size(save_form::fields);
+  std::array<bool, written + 1> found{};
+  saved.each_member([&](std::string_view name, json::value value) {
     const field* known = std::ranges::find(save_form::fields, name, &field::name);
+    if (known == std::end(save_form::fields) && name != "oc") return;
+    if (std::exchange(found[known - std::begin(save_form::fields)], true)) {
+      throw json::error(platform::cat("a person has the member \"", name, "\" twice"));
+    }
     if (known == std::end(save_form::fields)) return;
     std::visit([&](auto member) { read(value, this->*member); }, known->member);
   });
+  if (std::ranges::find(found, false) != found.end()) {
+    throw json::error(platform::cat("person ", id, " lacks a member"));
+  }
   settle_loaded();
 }
 

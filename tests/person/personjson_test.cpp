@@ -46,13 +46,31 @@ TEST_F(personjson, reads_back_the_same_with_its_sets_in_order) {
   EXPECT_FALSE(copy.oc);
 }
 
+/// `text` with the value of its member `name` replaced.
+std::string with_member(std::string text, std::string_view name, std::string_view value) {
+  const std::string spelled = platform::cat('"', name, "\":");
+  const std::size_t at = text.find(spelled) + spelled.size();
+  const std::size_t end = text[at] == '[' ? text.find(']', at) + 1 : text.find_first_of(",}", at);
+  return text.replace(at, end - at, value);
+}
+
 TEST_F(personjson, refuses_what_would_break_the_rules_but_not_what_they_mend) {
-  for (const char* damaged :
-       {R"({"dans":[1,2]})", R"({"_level_l":10})", R"({"_level_l":2,"_level_s":4})", R"({"_lg":8})",
-        R"({"_ftype":3})", R"({"_tags":[32]})", R"({"id":-1})", R"({"_age":"old"})", "[]"}) {
+  const std::string whole = add_man(sect::swords, {3, 2}).save();
+  std::string without_cc = whole, twice = whole;
+  without_cc.erase(without_cc.find(R"("cc":0,)"), 7);
+  twice.insert(twice.size() - 1, R"(,"id":5)");
+  for (const std::string& damaged :
+       {with_member(whole, "dans", "[1,2]"), with_member(whole, "_level_l", "10"),
+        with_member(whole, "_level_s", "4"), with_member(whole, "_lg", "8"),
+        with_member(whole, "_ftype", "3"), with_member(whole, "_tags", "[32]"),
+        with_member(whole, "id", "-1"), with_member(whole, "_age", R"("old")"), without_cc, twice,
+        std::string(R"({"id":86})"), whole.substr(0, whole.size() - 1) + R"(,"oc":true})",
+        std::string("[]")}) {
     EXPECT_THROW(loaded(damaged), std::exception) << damaged;
   }
-  EXPECT_EQ(loaded(R"({"_fami":77,"_job":9,"unknown":1,"_age":5})").age, 5);
+  const std::string mended =
+      with_member(with_member(with_member(whole, "_fami", "77"), "_job", "9"), "_age", "5");
+  EXPECT_EQ(loaded(mended.substr(0, mended.size() - 1) + R"(,"unknown":1})").age, 5);
 }
 
 TEST_F(personjson, is_read_fast_as_it_is_spelled_and_left_to_the_reader_otherwise) {
@@ -83,7 +101,7 @@ TEST_F(personjson, is_read_fast_as_it_is_spelled_and_left_to_the_reader_otherwis
   for (const std::string& other :
        {replaced(R"(,"namef")", R"(, "namef")"), replaced(R"("oc":false)", R"("oc":true)"),
         replaced(R"("_d":true,"_li":true,)", R"("_li":true,"_d":true,)"),
-        replaced(R"("lvuptime":0)", R"("lvuptime":0,"new":1)"), replaced(R"("cc":0,)", "")}) {
+        replaced(R"("lvuptime":0)", R"("lvuptime":0,"new":1)")}) {
     platform::json::scanner in(other);
     EXPECT_FALSE(person(w).load(in)) << other;
     EXPECT_EQ(loaded(other).save(), text) << other;
