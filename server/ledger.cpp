@@ -93,6 +93,7 @@ std::optional<std::int64_t> ledger::checked(const postform& form, std::string_vi
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });
+  // The game sends its login with every request, and one that was right a moment ago still is.
   if (account && remembered_.knows(form.username, form.pw, account.columns[1])) {
     return account.number(0);
   }

@@ -12,10 +12,11 @@ namespace {
 
 /// The database compares addresses without regard to the case of ASCII letters, and so does this.
 std::string folded(std::string_view username) {
-  std::string folded;
-  for (const char c : username)
-    folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return folded;
+  std::string lower(username);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
 }
 
 }  // namespace
