@@ -80,12 +80,12 @@ void person::set_atkbuff(float bonus) {
 }
 
 void person::set_dan(int count) {
-  dan_ = count;
+  dan_ = std::min(count, most_pills);
   getlvups();
 }
 
 void person::set_fu(int count) {
-  fu_ = count;
+  fu_ = std::min(count, most_counted);
   getlvupd();
 }
 

@@ -69,7 +69,7 @@ int& person::stock_of(gift item) {
 
 void person::subgift(gift item) { --stock_of(item); }
 
-void person::addgift(gift item) { ++stock_of(item); }
+void person::addgift(gift item) { count_up(stock_of(item)); }
 
 std::optional<gift> person::give(person& receiver, generosity lv) {
   const std::optional<gift> present = getgift(lv);

@@ -35,8 +35,8 @@ void person::addday() {
 }
 
 void person::celebrate_birthday() {
-  ++age;
-  ++lvuptime;
+  count_up(age);
+  count_up(lvuptime);
   if (adult()) refresh_portrait();
   if (age < agemax()) return;
   home_.record({event::died_of_old_age, titled()}, {own(*this), world});
@@ -44,7 +44,7 @@ void person::celebrate_birthday() {
 }
 
 void person::drift_from_player() {
-  ++bday;
+  count_up(bday);
   if (bday >= bdayl / 10) shift_lust(-dlust);
   if (bday >= bdayl && love() < 100) shift_love(-dlove);
 }

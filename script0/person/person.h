@@ -6,6 +6,7 @@
 
 #include "platform/core/json.h"
 #include "tables/codes.h"
+#include "tables/counts.h"
 #include "tables/dns.h"
 #include "tables/records.h"
 #include "tables/sets.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tables/counts.h"
 #include "tables/table.h"
 
 namespace annals {
@@ -44,6 +45,8 @@ class key_family {
 
 /// The largest number that a map of ints stores; the margin keeps a counter from overflowing.
 inline constexpr int largest_stored_int = INT_MAX - 10000;
+/// The smallest, which a save still holds however far play counts down.
+inline constexpr int smallest_stored_int = -most_counted;
 
 /// A map from texts to V, in which a missing key reads as zero, false or the empty text. It is
 /// saved as two lists, keys and values, in the order of first writing.
@@ -56,7 +59,9 @@ class keymap {
   bool contains(key k) const { return k.slot < cells_.size() && cells_[k.slot].present; }
 
   void set(key k, V value) {
-    if constexpr (std::is_same_v<V, int>) value = std::min(value, largest_stored_int);
+    if constexpr (std::is_same_v<V, int>) {
+      value = std::clamp(value, smallest_stored_int, largest_stored_int);
+    }
     store(k, std::move(value));
   }
   void set(key k, platform::code auto value) requires std::is_same_v<V, int> &&

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tables/counts.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
 #include "world/simulation.h"
@@ -61,7 +62,7 @@ void player_character::set_age(int years) {
 }
 
 void player_character::set_agedrug(int pills) {
-  w_.ints.set(key::agedrug, pills);
+  w_.ints.set(key::agedrug, std::min(pills, most_pills));
   w_.screen().changed(shown::age);
 }
 

@@ -138,7 +138,7 @@ void meditate(simulation& w, person& p) {
   w.player.add_exp(drawn);
   p.set_exp1(p.exp1() - drawn);
   p.set_exp(p.exp() + drawn);
-  ++p.sday;
+  count_up(p.sday);
   p.shift_love(p.slove);
   if (p.lust() < 60) p.shift_lust(p.slust);
 

@@ -7,13 +7,13 @@ namespace {
 bool plies_craft(person& p, society& s) {
   if (!s.chance(p.level_l() * 1e-4f)) return false;
   if (p.fami() == sect::talismans) {
-    ++p.dans[pill::talisman];
+    count_up(p.dans[pill::talisman]);
     s.record({event::drew_a_talisman, p.titled()}, {world, own(p)});
     return true;
   }
   if (p.fami() != sect::healers) return false;
   const int kind = s.pick(p.level_l());
-  p.dans[kind] += 4;
+  count_up(p.dans[kind], 4);
   s.record({event::refined_pills, p.titled(), kind}, {world, own(p)});
   return true;
 }

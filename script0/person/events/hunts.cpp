@@ -39,7 +39,7 @@ bool is_prey(const person& q, const person& slayer, society& s) {
 }
 
 void plunder(auto& into, auto& from) {
-  for (int i = 0; i < into.size(); ++i) into[i] += std::exchange(from[i], 0);
+  for (int i = 0; i < into.size(); ++i) count_up(into[i], std::exchange(from[i], 0));
 }
 
 [[gnu::cold]] bool goes_slaying(person& p, society& s) {

@@ -65,7 +65,7 @@ constexpr outing outings[] = {
     {sect::healers, event::healer_date, [](person& q) { q.set_atk(q.atkmax); }},
     {sect::stargazers, event::stargazer_date, [](person& q) { q.add_feel(1); }},
     {sect::swords, event::sword_date},
-    {sect::talismans, event::talisman_date, [](person& q) { ++q.dans[pill::talisman]; }},
+    {sect::talismans, event::talisman_date, [](person& q) { count_up(q.dans[pill::talisman]); }},
     {sect::beasts, event::beast_date, [](person& q) { q.set_exp(q.exp() + 100); }},
     {sect::houses, event::house_date},
     {sect::demonic, event::demonic_date},

@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "startup/online/online_services.h"
 #include "startup/saver.h"
+#include "tables/counts.h"
 #include "tables/texts.h"
 #include "world/simulation.h"
 
@@ -51,7 +52,7 @@ void appear(simulation& w, person& p) {
 }
 
 void bring_back(simulation& w, person& p, int drug) {
-  if (drug == protocol::life_drug) ++p.agedrug;
+  if (drug == protocol::life_drug) count_up(p.agedrug, 1, most_pills);
   p.set_exp(0);
   w.record({giving(drug), p.id}, {world});
   w.record({taking(drug)}, {own(p)});

@@ -31,7 +31,7 @@ bool introduce_relative(moment& m) {
   for (const auto [field, code] : family) {
     const int id = m.p.*field;
     if (!unmet(m.w, id)) continue;
-    ++m.p.cc;
+    count_up(m.p.cc);
     person& relative = m.w.persons[id];
     relative.set_d(true);
     if (m.w.checklive(id)) {
@@ -67,7 +67,7 @@ bool introduce_senior(moment& m) {
 
 bool introduce_friend(moment& m) {
   if (m.p.job != rank::member) return false;
-  ++m.p.cc;
+  count_up(m.p.cc);
   person& sworn = creatpersonfr(m.w, m.p, std::nullopt);
   sworn.set_love(static_cast<float>(m.w.integer(0, sworn.fami() == sect::monks ? 5 : 20)));
   m.tell_with(sworn, event::friend_introduced, tie::sworn_friend, sworn.id);
