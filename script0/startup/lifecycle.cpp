@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "tables/texts.h"
+#include "world/creation_choices.h"
 #include "world/genesis.h"
 
 namespace annals {
 namespace {
-
-constexpr int longest_name = 4;
 
 /// As much of a UTF-8 text as fits into so many UTF-16 units, in whole characters.
 std::string_view cut_to_units(std::string_view text, int units) {
@@ -95,8 +94,10 @@ void lifecycle::startgame() {
 
 void lifecycle::disstartgame(std::string_view name) {
   if (c_.stage != run_stage::creating) return;
-  c_.w.helps.set(key::name, std::string(cut_to_units(name, longest_name)));
-  if (name.empty()) return c_.view->showtip(dns::af["noname1"]);
+  const std::string kept(cut_to_units(name, creation::longest_name));
+  c_.w.helps.set(key::name, kept);
+  // Pasted, a line break or a control character would be kept, and the next start turn it away.
+  if (!creation::can_be_a_name(kept)) return c_.view->showtip(dns::af["noname1"]);
 
   c_.stage = run_stage::playing;
   c_.view->close_creation();

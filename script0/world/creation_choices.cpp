@@ -2,9 +2,28 @@
 
 #include <algorithm>
 
+#include "platform/core/text.h"
 #include "tables/dns.h"
 
 namespace annals::creation {
+
+bool can_be_a_name(std::string_view text) {
+  // In UTF-8: the C0 controls and DEL are single bytes, the C1 controls follow 0xc2, and the
+  // separators of lines and of paragraphs are characters of their own.
+  constexpr std::string_view breaks[] = {"\u2028", "\u2029"};
+  int units = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte == 0x7f) return false;
+    if (byte == 0xc2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xa0) {
+      return false;
+    }
+    if (!platform::continues_character(text[at])) units += byte >= 0xf0 ? 2 : 1;
+  }
+  const bool breaks_a_line = std::ranges::any_of(
+      breaks, [&](std::string_view line_break) { return text.find(line_break) != text.npos; });
+  return units >= 1 && units <= longest_name && !breaks_a_line;
+}
 
 void next_look(mydicint& ints, const look& choice) {
   const int next = ints[choice.key] + 1;

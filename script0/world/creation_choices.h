@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "tables/dns.h"
 #include "tables/keys.h"
 
@@ -22,6 +24,12 @@ inline constexpr look body{key::body, dns::c_bodyn.female},
     back_hair{key::back_hair, dns::c_bhairn.female};
 inline constexpr const look* looks[] = {&body, &skin_color, &eye,        &eye_color,
                                         &brow, &mouth,      &front_hair, &back_hair};
+
+/// The most UTF-16 units of her name, once it is confirmed.
+inline constexpr int longest_name = 4;
+/// Whether a text could be her name: 1 to `longest_name` units of UTF-8, among them no control
+/// character and no break of the line. Colour markup needs more room than that.
+bool can_be_a_name(std::string_view text);
 
 /// The right arrow of a look: after `last` comes 0.
 void next_look(mydicint& ints, const look& choice);

@@ -153,6 +153,19 @@ TEST_F(first_run, cuts_the_name_to_four_units_without_splitting_a_pair) {
   }
 }
 
+TEST_F(first_run, takes_no_name_that_a_start_would_turn_away) {
+  // A field takes whatever is pasted into it.
+  for (const std::string& typed : {std::string("Li\nan"), std::string("Li\0n", 4),
+                                   std::string("\tLi"), std::string("Li\u2028")}) {
+    game_run run({});
+    run.life.choose_language(dns::english);
+    run.life.disstartgame(typed);
+    run.frames(2);
+    EXPECT_THAT(run.tips, ElementsAre(dns::af["noname1"]));
+    EXPECT_FALSE(run.disk.exists(file_name(mark_stem, generation::current)));
+  }
+}
+
 TEST_F(first_run, begins_a_life_beside_the_one_that_it_cannot_read) {
   const disk_image old_saves = saves_in(saved.image);
   // No id, one that cannot key saves, and one that keys the saves of another install.

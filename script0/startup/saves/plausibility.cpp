@@ -2,22 +2,26 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
+#include "history/templates.h"
+#include "tables/counts.h"
 #include "tables/dns.h"
 #include "tables/keys.h"
 #include "tables/texts.h"
 #include "world/creation_choices.h"
+#include "world/faces.h"
 #include "world/offices.h"
 
 namespace annals::plausible {
 namespace {
 
-/// Two of these can be added, and the second can be multiplied by a hundred, within an int.
-constexpr int most_counted = (1 << 30) - 1, most_pills = 1 << 23;
 /// Two of these can be multiplied within a float.
 constexpr float most_measured = 1e18f;
+/// The daily gain is the talent times less than this, whatever the root, traits and realm.
+constexpr float most_learning = 64;
 constexpr int most_skill = 200;  ///< Play stops at 99.
 
 void check(std::string_view name, platform::code auto number, int first, int last) {
@@ -76,48 +80,87 @@ void check_links(const person& p, int last_id) {
   for (const id_set* ids : {&p.cds, &p.apps, &p.frs, &p.frs1, &p.refrs}) {
     for (const int id : *ids) check("a relative", id, the_player, last_id);
   }
+  if (p.id == p.par || p.id == p.fa || p.id == p.mo || p.id == p.ma) {
+    throw std::out_of_range(platform::cat("person ", p.id, " is his own spouse, parent or master"));
+  }
+}
+
+/// Nobody is among his own forebears. The links must already be known to lead to persons.
+void check_descent(const population& everyone) {
+  enum class seen : std::uint8_t { not_yet, among_forebears, done };
+  std::vector<seen> state(everyone.size(), seen::not_yet);
+  // Whose forebears are being walked, and how many of his parents have been.
+  std::vector<std::pair<int, int>> line;
+  for (int first = 0; first < everyone.size(); ++first) {
+    if (state[first] != seen::not_yet) continue;
+    state[first] = seen::among_forebears;
+    line.emplace_back(first, 0);
+    while (!line.empty()) {
+      const auto [id, parents_walked] = line.back();
+      if (parents_walked == 2) {
+        state[id] = seen::done;
+        line.pop_back();
+        continue;
+      }
+      ++line.back().second;
+      const person& p = everyone[id];
+      const int parent = parents_walked == 0 ? p.fa : p.mo;
+      if (parent < 0 || state[parent] == seen::done) continue;
+      if (state[parent] == seen::among_forebears) {
+        throw std::out_of_range(platform::cat("person ", parent, " is his own forebear"));
+      }
+      state[parent] = seen::among_forebears;
+      line.emplace_back(parent, 0);
+    }
+  }
 }
 
 void check_values(const person& p) {
   for (const int name : {p.namel, p.namef}) check("a name", name, 0, most_counted);
   check("a kind or house", p.type, 0, kinds_in(p.fami()) - 1);
   check_rank(p);
+  check("a month of birth", p.birthm, 1, months_in_a_year);
+  check("a day of birth", p.birthd, 1, dns::mday[p.birthm]);
+  // Play stops the counts that it keeps adding to at their bounds. The age is one of them, since a
+  // rare drug brings the dead back, who then age again.
+  check("an age", p.age, 0, most_counted);
   for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
-  for (const int count : {p.age, p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl,
-                          p.act1, p.act1day, p.evtime}) {
+  for (const int count : {p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl, p.act1,
+                          p.act1day, p.evtime}) {
     check_count("a count", count);
   }
   check("a count of introductions", p.cc, 0, most_counted);  // One more divides a chance.
+  // Plunder and gifts stop each stock at the bound, so that none can overflow.
+  for (const int count : p.dans) check("a stock", count, 0, most_counted);
+  for (const auto* stocks : {&p.rs, &p.gs}) {
+    for (const int count : *stocks) check("a stock", count, 0, most_counted);
+  }
   for (const float value : {p.exp(), p.exp1()}) check_whole("an experience", value);
   check_whole("a feeling", p.lust());
   // Reading the love of one who hates her would mend it, and so change what was loaded.
   if (!p.hates_player()) check_whole("a feeling", p.love());
-  for (const float value : {p.exps, p.expsx()}) check_measure("a talent", value, 0);
+  check_measure("a talent", p.expsx(), 0, most_measured / most_learning);
+  check_measure("a daily gain", p.exps, 0);
   for (const float value :
        {p.atkbuff(), p.feel(), p.lvups, p.lvupd, p.slove, p.slust, p.dlove, p.dlust, p.desire}) {
     check_measure("a rate", value);
   }
 }
 
-std::int64_t units_in(const auto& stocks) {
-  std::int64_t sum = 0;
-  for (const std::int64_t count : stocks) sum += std::abs(count);
-  return sum;
-}
-
 }  // namespace
 
 void check_ints(const mydicint& ints) {
   const int last_name = dns::soulname.size() - 1;
+  // The map stores nothing beyond these, so what play moves stops at them. So does her power, which
+  // a guardian may raise by a tenth of his own, beyond the largest count.
   for (const int_key each : ints.keys()) {
-    check(key_name(each.slot), ints[each], -most_counted, largest_stored_int);
+    check(key_name(each.slot), ints[each], smallest_stored_int, largest_stored_int);
   }
   check_keys(ints, {{key::month, 1, months_in_a_year},
                     {key::birm, 1, months_in_a_year},
                     {key::level_l, 0, ascended_realm},
                     {key::level_s, 0, dns::failed_peak_stage(ints[key::level_l])},
                     {key::agedrug, 0, most_pills},
-                    {key::atk, -most_counted, most_counted},
                     {key::skill[skill::drawing], 0, most_skill},
                     {key::skill[skill::power], 0, most_skill},
                     {key::skill[skill::travel], 0, largest_stored_int},
@@ -146,20 +189,41 @@ void check_settings(const mydicint& settings) {
                         {setting::savetime, 0, dns::savetime.size() - 1}});
 }
 
+void check_helps(const mydicstring& helps) {
+  if (!creation::can_be_a_name(helps[key::name])) {
+    throw std::out_of_range("her name is none that she could have chosen");
+  }
+}
+
 void check_persons(const population& everyone) {
-  // Plunder can gather every stock of the world in one hand, so it is their sum that must fit.
-  std::int64_t goods = 0;
   for (const person& p : everyone) {
     check_links(p, everyone.size() - 1);
     check_values(p);
-    goods += units_in(p.dans) + units_in(p.rs) + units_in(p.gs);
   }
-  if (goods > most_counted) throw std::out_of_range("the stocks are far too large");
+  check_descent(everyone);
 }
 
 void check_face(const facerecord& face) {
-  check("a sex", face.sex, static_cast<int>(sex_code::male), static_cast<int>(sex_code::female));
-  for (const int number : face.to_numbers()) check_count("a feature", number);
+  const sex_code sex = face.sex;
+  check("a sex", sex, static_cast<int>(sex_code::male), static_cast<int>(sex_code::female));
+  // What the atlas of the sex holds a sprite for.
+  check("a body", face.body, 0, dns::c_bodyn[sex]);
+  check("an ear", face.ear, 0, static_cast<int>(ear_shape::hare));
+  check("a brow", face.brow, 0, dns::c_brown[sex]);
+  check("an eye", face.eye, 0, dns::c_eyen[sex]);
+  check("a mouth", face.mouth, 0, dns::c_moun[sex]);
+  check("a back hair", face.back_hair, 0, dns::c_bhairn[sex]);
+  check("a front hair", face.front_hair, 0, dns::c_fhairn[sex]);
+  check("a robe", face.cloth, no_cloth, std::max(dns::c_clothn[sex], rare_wanderer_robe));
+  for (const hsv& tint : {face.skin_color, face.eye_color, face.hair_color, face.cloth_color}) {
+    for (const int number : {tint.hue, tint.saturation, tint.value}) check_count("a tint", number);
+  }
+}
+
+void check_record(historyrecord record) {
+  if (record.size() < record_head || record.size() < history::numbers_told(type_of(record))) {
+    throw std::out_of_range("a record lacks numbers that its line reads");
+  }
 }
 
 }  // namespace annals::plausible

@@ -54,7 +54,10 @@ void save_reader::read_floats() {
   of_map("floats", [this] { plausible::check_floats(w_.floats); });
 }
 
-void save_reader::read_helps() { w_.helps = read_map<std::string>("helps"); }
+void save_reader::read_helps() {
+  w_.helps = read_map<std::string>("helps");
+  of_map("helps", [this] { plausible::check_helps(w_.helps); });
+}
 
 void save_reader::read_flags() { w_.flags = read_map<bool>("flags"); }
 
@@ -73,8 +76,10 @@ void save_reader::read_sets() {
 void save_reader::read_chronicle() {
   reported_as("logv_", [this] {
     if (!has("log_value")) return;
-    read_records("log_value",
-                 [this](historyrecord record) { w_.chronicle.historylistall.push_back(record); });
+    read_records("log_value", [this](historyrecord record) {
+      plausible::check_record(record);
+      w_.chronicle.historylistall.push_back(record);
+    });
   });
 }
 
@@ -110,6 +115,7 @@ void save_reader::read_histories() {
       w_.persons[id].history.reserve(records, numbers);
     }
     read_records("persons_log", [this](historyrecord record) {
+      plausible::check_record(record);
       const int owner = owner_of(record);
       if (w_.persons.contains(owner)) return w_.persons[owner].history.push_back(record);
       can_grow_ = false;  // Left in the file, it would pass to whoever is born under that id.

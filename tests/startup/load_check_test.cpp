@@ -1,0 +1,192 @@
+// What a start accepts, the game can go on saving: a save that it turns away falls back to the
+// generation before, and either way twenty years later the next start loads what was saved.
+
+#include <functional>
+#include <optional>
+
+#include "startup/saves/record_file.h"
+#include "support/saved_world.h"
+#include "tables/counts.h"
+
+namespace annals {
+namespace {
+
+using platform::cat;
+using numbers = std::vector<int>;
+
+/// An edit of the saves, and whether a start must turn the generation away.
+struct edit {
+  std::string what;
+  disk_image image;
+  bool refused;
+};
+
+struct load_check : ::testing::Test {
+  captured_log log;
+  three_generations saved;
+
+  /// The files after the world was loaded, changed and saved.
+  disk_image saved_after(const std::function<void(simulation&)>& change) const {
+    saved_world game(saved.image);
+    game.saves.load();
+    change(game.w);
+    game.save();
+    return game.disk.all();
+  }
+
+  /// The current "persons_value" with the record of person `id` changed by `change`.
+  disk_image with_record(int id, const std::function<void(std::string&)>& change) const {
+    disk_image image = saved.image;
+    std::string& text = image.at("persons_value.sa");
+    const std::size_t first = text.rfind(R"("{)", text.find(cat(R"(\"id\":)", id, ",")));
+    const std::size_t end = text.find(R"(}")", first) + 1;
+    std::string record = text.substr(first + 1, end - first - 1);
+    change(record);
+    text.replace(first + 1, end - first - 1, record);
+    return image;
+  }
+
+  disk_image with_appended(const std::string& stem, const numbers& record) const {
+    disk_image image = saved.image;
+    record_file::write(image.at(stem + ".sa"), record);
+    return image;
+  }
+
+  /// What a start loads when it turns the current generation away.
+  static std::optional<std::string> fallback_of(disk_image image) {
+    for (const std::string_view stem : save_stems)
+      image.erase(file_name(stem, generation::current));
+    return state_in(image);
+  }
+
+  /// Whether the current generation is turned away.
+  static bool is_refused(const disk_image& image) {
+    saved_world game(image);
+    save_reader reading = game.saves.reader(generation::current);
+    try {
+      reading.run_all();
+    } catch (const save_error&) {
+      return true;
+    }
+    return false;
+  }
+};
+
+person& living(simulation& w, int skipped = 0) {
+  for (const person& p : w.persons) {
+    if (p.present() && skipped-- == 0) return w.persons[p.id];
+  }
+  throw std::logic_error("too few are alive");
+}
+
+person& dead(simulation& w) {
+  for (const person& p : w.persons) {
+    if (!p.live()) return w.persons[p.id];
+  }
+  person& p = living(w, 2);
+  p.set_live(false);
+  return p;
+}
+
+TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_stays_acceptable) {
+  using change = std::function<void(simulation&)>;
+  const auto refused = [&](std::string what, const change& made) {
+    return edit{std::move(what), saved_after(made), true};
+  };
+  const auto named = [&](std::string name) {
+    return refused("her name is " + name.substr(0, 20),
+                   [name](simulation& w) { w.helps.set(key::name, name); });
+  };
+  const auto loads = [&](std::string what, const change& made) {
+    return edit{std::move(what), saved_after(made), false};
+  };
+  const int someone = [&] {
+    saved_world game(saved.image);
+    game.saves.load();
+    return living(game.w).id;
+  }();
+
+  const edit edits[] = {
+      {"a member twice",
+       with_record(
+           someone,
+           [&](std::string& r) { r.insert(r.size() - 1, cat(R"(,\"id\":)", someone + 1)); }),
+       true},
+      {"a record of its id alone",
+       with_record(someone, [&](std::string& r) { r = cat(R"({\"id\":)", someone, "}"); }), true},
+      refused("an age below none", [](simulation& w) { living(w).age = -3; }),
+      refused("married to himself", [](simulation& w) { living(w).par = living(w).id; }),
+      refused("his own father", [](simulation& w) { living(w).fa = living(w).id; }),
+      refused("her own mother", [](simulation& w) { living(w).mo = living(w).id; }),
+      refused("his own master", [](simulation& w) { living(w).ma = living(w).id; }),
+      refused("parents in a cycle",
+              [](simulation& w) {
+                person &a = living(w), &b = living(w, 1), &c = living(w, 2);
+                a.fa = b.id;
+                b.mo = c.id;
+                c.fa = a.id;
+              }),
+      refused("born in the thirteenth month", [](simulation& w) { living(w).birthm = 13; }),
+      refused("born on the 29th of February",
+              [](simulation& w) {
+                living(w).birthm = 2;
+                living(w).birthd = 29;
+              }),
+      refused("born on no day", [](simulation& w) { living(w).birthd = 0; }),
+      refused("a woman's body past the tables",
+              [](simulation& w) {
+                w.personsface.savenewface({.id = 1, .sex = sex_code::female, .body = 4});
+              }),
+      refused("a man's eyes past the tables",
+              [](simulation& w) {
+                w.personsface.savenewface({.id = 1, .sex = sex_code::male, .eye = 21});
+              }),
+      refused("ears of no kind",
+              [](simulation& w) { w.personsface.savenewface({.id = 1, .ear = ear_shape{9}}); }),
+      refused("a world record without the arguments of its type",
+              [](simulation& w) { w.addhistory({event::broke_through}); }),
+      refused("an own record without the arguments of its type",
+              [](simulation& w) { living(w).addhistory({event::broke_through}); }),
+      {"a world record without a type", with_appended("log_value", {0, 2}), true},
+      {"an own record without a type", with_appended("persons_log", {someone, 2}), true},
+      named(""),
+      named("Lianh"),
+      named("Li\nan"),
+      named(std::string("Li\0n", 4)),
+      named("<color=#FF0000>Li</color>"),
+      named(std::string(100000, 'a')),
+
+      loads("the living at the largest age", [](simulation& w) { living(w).age = most_counted; }),
+      loads("the dead at the largest age", [](simulation& w) { dead(w).age = most_counted; }),
+      loads("unmet for the longest", [](simulation& w) { living(w).bday = most_counted; }),
+      loads("the longest without a breakthrough",
+            [](simulation& w) { living(w).lvuptime = most_counted; }),
+      loads("the most days of practice", [](simulation& w) { living(w).sday = most_counted; }),
+      loads("the most talismans readied", [](simulation& w) { living(w).set_fu(most_counted); }),
+      loads("the most pills", [](simulation& w) { living(w).set_dan(most_pills); }),
+      loads("the most lifespan pills", [](simulation& w) { living(w).agedrug = most_pills; }),
+      loads("the most introductions", [](simulation& w) { living(w).cc = most_counted; }),
+      loads("the most gems", [](simulation& w) { living(w).gs[0] = most_counted; }),
+      loads("her most lifespan pills", [](simulation& w) { w.player.set_agedrug(most_pills); }),
+      loads("a name of four units", [](simulation& w) { w.helps.set(key::name, "𠮷 a"); }),
+  };
+
+  for (const auto& [what, image, turned_away] : edits) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(is_refused(image), turned_away);
+    saved_world game(image);
+    ASSERT_TRUE(game.saves.load());
+    if (turned_away) {
+      EXPECT_EQ(game.state(), fallback_of(image));
+    }
+
+    game.w.days.catch_up(10 * days_in_a_year);
+    game.w.days.catch_up(10 * days_in_a_year);
+    for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
+    const std::string state = game.save();
+    EXPECT_EQ(state_in(game.disk.all()), state);
+  }
+}
+
+}  // namespace
+}  // namespace annals
