@@ -73,6 +73,13 @@ std::string place_of(const asio::ip::address& address) {
   return asio::ip::address_v6(bytes).to_string() + "/64";
 }
 
+/// Where a connection is in its life, as far as making room for others goes.
+enum class stage {
+  unfinished,  ///< Its request is not whole yet.
+  busy,        ///< With the workers, or being answered: it is never closed to make room.
+  answered,    ///< It waits only for the other side to close, or is drained: it goes first.
+};
+
 bool is_plain_form(const http::request<http::string_body>& request) {
   const auto transfer = request.find(http::field::transfer_encoding);
   return request.count(http::field::content_type) == 1 &&
@@ -100,10 +107,26 @@ class listener::engine {
   class connection;
   friend class connection;
 
+  /// The connections of one address (one /64 network), and those that it may give up, the
+  /// oldest first.
+  struct hold {
+    int count = 0;
+    std::list<connection*> unfinished, answered;
+  };
+  /// How many connections an address may open now. It grows back over a second.
+  struct allowance {
+    double left;
+    clock::time_point at;
+  };
+
   void accept();
   void admit(tcp::socket socket);
+  allowance& allowance_of(const std::string& place);
+  bool make_room(const std::string& newcomer, int would_hold);
   /// Moves a connection on in its life, with a new deadline or none. False when it was ended.
-  bool move(connection& moved, bool waiting, std::optional<clock::duration> deadline);
+  bool move(connection& moved, stage to, std::optional<clock::duration> deadline);
+  void relink(connection& moved, stage to);
+  void leave_line(connection& moved);
   void end(connection& gone);
   void end_locked(connection& gone);
   void watch();
@@ -116,9 +139,10 @@ class listener::engine {
   std::condition_variable woken_;
   bool stopping_ = false, over_ = false;
   // What the connections take, which they give back when they end.
-  std::map<std::string, int> per_place_;
+  std::map<std::string, hold> holds_;
   std::set<connection*> all_;
-  std::list<connection*> waiting_;  ///< For their requests, the oldest first.
+  std::map<std::string, allowance> allowances_;
+  std::size_t allowances_swept_ = 0;
 
   asio::io_context io_;
   asio::executor_work_guard<asio::io_context::executor_type> running_{io_.get_executor()};
@@ -144,13 +168,13 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
 
   void start() {
     if (!secure_) return read_header();
-    secure_->async_handshake(
-        asio::ssl::stream_base::server, [self = shared_from_this()](beast::error_code failed) {
-          if (failed || !self->owner_.move(*self, true, self->owner_.limits_.request)) {
-            return self->close();
-          }
-          self->read_header();
-        });
+    secure_->async_handshake(asio::ssl::stream_base::server, [self = shared_from_this()](
+                                                                 beast::error_code failed) {
+      if (failed || !self->owner_.move(*self, stage::unfinished, self->owner_.limits_.request)) {
+        return self->close();
+      }
+      self->read_header();
+    });
   }
 
   /// Whatever it waits for ends with an error, from any thread. The socket itself is closed only
@@ -159,9 +183,11 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
 
   const std::string place;
   // Kept by the engine, under its mutex.
-  bool ended = false, waiting = true;
+  bool ended = false;
+  stage at = stage::unfinished;
+  hold* held_by = nullptr;
   std::list<connection*>::iterator in_line;
-  clock::time_point deadline;
+  clock::time_point since = clock::now(), deadline;
 
  private:
   void close() { owner_.end(*this); }
@@ -231,7 +257,7 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     }
     // One that was closed in the meantime, to make room, at its deadline or for a stop, has nobody
     // to hear what its script did.
-    if (!owner_.move(*this, false, std::nullopt)) return;
+    if (!owner_.move(*this, stage::busy, std::nullopt)) return;
     const std::string_view target = request.target();
     std::string path(target.substr(0, target.find('?')));
     asio::post(owner_.workers_, [self = shared_from_this(), path = std::move(path),
@@ -244,7 +270,7 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
   }
 
   void reply(const answer& given) {
-    if (!owner_.move(*this, false, owner_.limits_.request)) return;
+    if (!owner_.move(*this, stage::busy, owner_.limits_.request)) return;
     reply_.result(static_cast<http::status>(given.status));
     reply_.version(11);
     reply_.set(http::field::content_type, "text/plain; charset=utf-8");
@@ -268,12 +294,12 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
       plain_.shutdown(tcp::socket::shutdown_send, ignored);
       return drain(time_to_part);
     }
-    owner_.move(*this, false, time_to_part);
+    owner_.move(*this, stage::answered, time_to_part);
     secure_->async_shutdown([self = shared_from_this()](beast::error_code) { self->close(); });
   }
 
   void drain(clock::duration time) {
-    owner_.move(*this, false, time);
+    owner_.move(*this, stage::answered, time);
     read_and_discard();
   }
   void read_and_discard() {
@@ -339,13 +365,17 @@ listener::engine::~engine() {
 }
 
 /// Takes no more connections and ends those still sending their requests. Those that reached
-/// the workers are answered.
+/// the workers are answered, and those that were are given little time to part.
 void listener::engine::stop() {
   {
     const std::lock_guard held(turn_);
     if (stopping_) return;
     stopping_ = true;
-    while (!waiting_.empty()) end_locked(*waiting_.front());
+    const clock::time_point soon = clock::now() + time_to_part;
+    for (connection* each : std::vector(all_.begin(), all_.end())) {
+      if (each->at == stage::unfinished) end_locked(*each);
+      if (each->at == stage::answered) each->deadline = std::min(each->deadline, soon);
+    }
   }
   asio::post(acceptor_.get_executor(), [this] {
     beast::error_code ignored;
@@ -382,31 +412,89 @@ void listener::engine::admit(tcp::socket socket) {
   std::shared_ptr<connection> arrived;
   {
     const std::lock_guard held(turn_);
-    if (stopping_) return;
-    const auto from_there = per_place_.find(place);
-    if (from_there != per_place_.end() && from_there->second >= limits_.per_address) return;
-    if (std::ssize(all_) >= limits_.in_all) {
-      if (waiting_.empty()) return;
-      end_locked(*waiting_.front());
-    }
-    ++per_place_[place];
+    allowance& allowed = allowance_of(place);
+    const auto from_there = holds_.find(place);
+    const int holding = from_there == holds_.end() ? 0 : from_there->second.count;
+    if (stopping_ || allowed.left < 1 || holding >= limits_.per_address) return;
+    if (std::ssize(all_) >= limits_.in_all && !make_room(place, holding + 1)) return;
+    allowed.left -= 1;
+    hold& there = holds_[place];
+    ++there.count;
     arrived = std::make_shared<connection>(*this, std::move(socket), std::move(place));
     all_.insert(arrived.get());
-    arrived->in_line = waiting_.insert(waiting_.end(), arrived.get());
+    arrived->held_by = &there;
+    arrived->in_line = there.unfinished.insert(there.unfinished.end(), arrived.get());
     arrived->deadline =
-        clock::now() + limits_.handshake + (tls_ ? clock::duration::zero() : limits_.request);
+        arrived->since + limits_.handshake + (tls_ ? clock::duration::zero() : limits_.request);
   }
   arrived->start();
 }
 
-bool listener::engine::move(connection& moved, bool waiting,
-                            std::optional<clock::duration> deadline) {
+/// What `place` may still open, grown back since it last opened one. The addresses whose
+/// allowance is whole again are forgotten whenever there are twice as many as before.
+listener::engine::allowance& listener::engine::allowance_of(const std::string& place) {
+  const clock::time_point now = clock::now();
+  const double most = limits_.opened_per_second;
+  const auto grown = [&](const allowance& it) {
+    return std::min(most, it.left + most * std::chrono::duration<double>(now - it.at).count());
+  };
+  if (allowances_.size() > 2 * allowances_swept_) {
+    std::erase_if(allowances_, [&](const auto& each) { return grown(each.second) >= most; });
+    allowances_swept_ = std::max(allowances_.size(), static_cast<std::size_t>(limits_.in_all));
+  }
+  allowance& allowed = allowances_.try_emplace(place, allowance{most, now}).first->second;
+  allowed = {grown(allowed), now};
+  return allowed;
+}
+
+/// Closes one connection for a newcomer, at the cost of the address that would hold the most
+/// with it: its oldest that has had its reply, or else its oldest unfinished. False when that is
+/// the newcomer's own address and it has nothing to give up.
+bool listener::engine::make_room(const std::string& newcomer, int would_hold) {
+  const auto first_to_go = [](hold& there) {
+    return there.answered.empty() ? there.unfinished.front() : there.answered.front();
+  };
+  hold* richest = nullptr;
+  int most = 0;
+  for (auto& [place, there] : holds_) {
+    if (there.unfinished.empty() && there.answered.empty()) continue;
+    const int holding = there.count + (place == newcomer);
+    if (holding > most ||
+        (holding == most && first_to_go(there)->since < first_to_go(*richest)->since)) {
+      richest = &there;
+      most = holding;
+    }
+  }
+  if (!richest || most < would_hold) return false;
+  end_locked(*first_to_go(*richest));
+  return true;
+}
+
+bool listener::engine::move(connection& moved, stage to, std::optional<clock::duration> deadline) {
   const std::lock_guard held(turn_);
   if (moved.ended) return false;
-  if (moved.waiting && !waiting) waiting_.erase(moved.in_line);
-  moved.waiting = waiting;
-  moved.deadline = deadline ? clock::now() + *deadline : clock::time_point::max();
+  if (moved.at != to) relink(moved, to);
+  const clock::time_point now = clock::now();
+  moved.deadline = deadline ? now + *deadline : clock::time_point::max();
+  if (stopping_ && to == stage::answered) {
+    moved.deadline = std::min(moved.deadline, now + time_to_part);
+  }
   return true;
+}
+
+/// Puts a connection in the line of its new stage, last, if that stage has one.
+void listener::engine::relink(connection& moved, stage to) {
+  leave_line(moved);
+  moved.at = to;
+  if (to == stage::busy) return;
+  std::list<connection*>& line =
+      to == stage::unfinished ? moved.held_by->unfinished : moved.held_by->answered;
+  moved.in_line = line.insert(line.end(), &moved);
+}
+
+void listener::engine::leave_line(connection& moved) {
+  if (moved.at == stage::unfinished) moved.held_by->unfinished.erase(moved.in_line);
+  if (moved.at == stage::answered) moved.held_by->answered.erase(moved.in_line);
 }
 
 void listener::engine::end(connection& gone) {
@@ -418,9 +506,8 @@ void listener::engine::end_locked(connection& gone) {
   if (gone.ended) return;
   gone.ended = true;
   gone.cut();
-  if (gone.waiting) waiting_.erase(gone.in_line);
-  const auto from_there = per_place_.find(gone.place);
-  if (--from_there->second == 0) per_place_.erase(from_there);
+  leave_line(gone);
+  if (--gone.held_by->count == 0) holds_.erase(gone.place);
   all_.erase(&gone);
 }
 

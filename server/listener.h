@@ -16,11 +16,14 @@ struct credentials {
 
 /// What a listener grants its connections. A connection beyond these is closed at once.
 struct connection_limits {
-  /// Connections open at once. When they are all taken, the oldest that has not yet sent its whole
-  /// request is closed to make room for a new one.
+  /// Connections open at once. When they are all taken, one of the address that would hold the most
+  /// with the new one is closed to make room: the oldest that has had its reply, or else the oldest
+  /// that has not yet sent its whole request. None whose request is with the workers is closed.
   int in_all = 512;
   /// Connections open at once from one address (from one /64 network for IPv6).
   int per_address = 16;
+  /// Connections that one address may open in a second.
+  int opened_per_second = 32;
   /// For the TLS handshake, from the moment of connecting.
   std::chrono::milliseconds handshake{5000};
   /// For the request's headers and body, from the end of the handshake.

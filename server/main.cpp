@@ -54,6 +54,7 @@ void serve(const platform::command_line& options) {
   connection_limits connections;
   connections.in_all = number("--connections", connections.in_all);
   connections.per_address = number("--per-address", connections.per_address);
+  connections.opened_per_second = number("--per-address-rate", connections.opened_per_second);
   connections.handshake = milliseconds("--handshake-seconds", connections.handshake, 1000);
   connections.request = milliseconds("--request-seconds", connections.request, 1000);
   connections.workers = logins.hashing_at_once + logins.hashing_queue + spare_workers;
@@ -101,6 +102,7 @@ int main(int argc, char** argv) {
           {"--starting-fish", "N", "what a new wallet holds instead of 30"},
           {"--connections", "N", "connections open at once, instead of 512"},
           {"--per-address", "N", "connections open at once from one address, instead of 16"},
+          {"--per-address-rate", "N", "connections one address may open in a second, not 32"},
           {"--handshake-seconds", "N", "time for the TLS handshake, instead of 5"},
           {"--request-seconds", "N", "time for the request after the handshake, instead of 10"},
           {"--hashing", "N", "passwords checked at once, 64 MiB each, instead of 3"},

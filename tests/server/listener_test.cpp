@@ -1,6 +1,9 @@
 #include "server/listener.h"
 
+#include <atomic>
 #include <deque>
+#include <list>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,6 +36,33 @@ credentials rsa_certificate(const std::filesystem::path& folder) {
   if (std::system(command.c_str()) != 0) throw std::runtime_error("cannot make a certificate");
   return made;
 }
+
+/// Addresses that open idle connections as fast as they can, as many as one address may hold, and
+/// keep them until the server closes them, for as long as this lives.
+class churn {
+ public:
+  churn(int port, int addresses, std::size_t each) {
+    for (int n = 0; n < addresses; ++n) {
+      crowd_.emplace_back([port, each, from = stranger(n)](std::stop_token over) {
+        std::list<raw_connection> held;
+        while (!over.stop_requested()) {
+          held.remove_if([](const raw_connection& line) { return line.closed_by_server(); });
+          if (held.size() >= each) {
+            std::this_thread::sleep_for(1ms);
+            continue;
+          }
+          try {
+            held.emplace_back(port, from, 1s);
+          } catch (const std::runtime_error&) {
+          }
+        }
+      });
+    }
+  }
+
+ private:
+  std::vector<std::jthread> crowd_;
+};
 
 struct listening : ::testing::Test {
   http_reply post(std::string_view path, std::string_view body,
@@ -172,7 +202,7 @@ TEST_F(listening, bounds_the_connections_of_each_address_and_of_all) {
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 0);
 
-  // All ten are taken: a newcomer is let in, and the oldest that has sent nothing makes room.
+  // All ten are taken: a newcomer is let in, and the oldest of the most crowded address makes room.
   EXPECT_EQ(post("/kvd/getv1.php", install, stranger(9)).status, 200);
   EXPECT_TRUE(crowd.front().closed_within(5s));
   EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 1);
@@ -205,6 +235,61 @@ TEST_F(listening, offers_only_the_cheap_key_exchanges_with_either_kind_of_certif
   }
 }
 
+TEST_F(listening, makes_room_with_connections_that_had_their_reply) {
+  const std::string overlong = cat("POST /kvd/geterr.php HTTP/1.1\r\nHost: a\r\n", form_type,
+                                   "Content-Length: 100000\r\n\r\n");
+  // Answered, and waiting for the other side to close; refused for length, and being drained.
+  for (const std::string& request : {form_request("/kvd/getv1.php", install), overlong}) {
+    listen({.in_all = 4});
+    std::deque<raw_connection> answered;
+    for (int n = 0; n < 4; ++n) {
+      raw_connection& line = answered.emplace_back(open->port(), stranger(0));
+      ASSERT_TRUE(line.handshake(tls.certificate) && line.send(request));
+      ASSERT_NE(line.reply().status, 0);
+    }
+    EXPECT_EQ(post("/kvd/getv1.php", install, stranger(1)).status, 200) << request;
+    EXPECT_EQ(std::ranges::count_if(answered, &raw_connection::closed_by_server), 1);
+  }
+}
+
+TEST_F(listening, makes_room_at_the_cost_of_the_most_crowded_address) {
+  listen({.in_all = 5});
+  const raw_connection oldest(open->port(), stranger(1));
+  std::deque<raw_connection> crowd;
+  for (int n = 0; n < 4; ++n) crowd.emplace_back(open->port(), stranger(0));
+  std::this_thread::sleep_for(100ms);
+
+  EXPECT_EQ(post("/kvd/getv1.php", install, stranger(2)).status, 200);
+  EXPECT_TRUE(crowd.front().closed_within(5s));
+  EXPECT_EQ(std::ranges::count_if(crowd, &raw_connection::closed_by_server), 1);
+  EXPECT_FALSE(oldest.closed_by_server());
+}
+
+TEST_F(listening, bounds_how_fast_one_address_opens_connections) {
+  listen({.opened_per_second = 4});
+  const auto start = clock::now();
+  int served = 0;
+  for (int n = 0; n < 12; ++n) served += post("/kvd/getv1.php", install, stranger(0)).status == 200;
+  const double seconds = std::chrono::duration<double>(clock::now() - start).count();
+  EXPECT_GE(served, 4) << "a second's worth at once";
+  EXPECT_LE(served, 4 + 4 * seconds + 1);
+  EXPECT_EQ(post("/kvd/getv1.php", install, stranger(1)).status, 200) << "another address";
+}
+
+TEST_F(listening, serves_a_slow_player_beside_churn) {
+  listen({.in_all = 100, .per_address = 4});
+  const churn crowd(open->port(), 40, 4);
+  std::this_thread::sleep_for(200ms);
+  int served = 0;
+  for (int n = 0; n < 6; ++n) {
+    raw_connection line(open->port());
+    if (!line.handshake(tls.certificate)) continue;
+    std::this_thread::sleep_for(300ms);  // A distant player's.
+    served += line.send(form_request("/kvd/getv1.php", install)) && line.reply().status == 200;
+  }
+  EXPECT_EQ(served, 6);
+}
+
 /// What the books hold of the purchases that `buyers` made.
 int purchases_made(const std::filesystem::path& folder) {
   return static_cast<int>(
@@ -215,7 +300,8 @@ TEST_F(listening, answers_every_purchase_that_it_makes_while_it_makes_room) {
   const platform::temp_folder rich_folder;
   ledger rich(rich_folder.path, 1'000'000'000);
   // Twice as many buyers as there is room for: each newcomer closes one that is under way.
-  const listener shop(rich, "127.0.0.1", 0, tls, {.in_all = 8, .per_address = 16});
+  const listener shop(rich, "127.0.0.1", 0, tls,
+                      {.in_all = 8, .per_address = 16, .opened_per_second = 1000});
   buyers buying;
   buying.buy(shop.port(), tls.certificate, 16, stranger(0));
   std::this_thread::sleep_for(2s);
@@ -230,7 +316,8 @@ TEST_F(listening, answers_every_purchase_that_it_makes_before_it_ends) {
   ledger rich(rich_folder.path, 1'000'000'000);
   buyers buying;
   for (int round = 0; round < 20; ++round) {
-    std::optional<listener> shop(std::in_place, rich, "127.0.0.1", 0, tls);
+    std::optional<listener> shop(std::in_place, rich, "127.0.0.1", 0, tls,
+                                 connection_limits{.opened_per_second = 1000});
     buying.buy(shop->port(), tls.certificate, 32, stranger(0));
     std::this_thread::sleep_for(50ms);
     shop.reset();
