@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <list>
 #include <thread>
 
@@ -37,13 +38,16 @@ credentials rsa_certificate(const std::filesystem::path& folder) {
   return made;
 }
 
-/// Addresses that open idle connections as fast as they can, as many as one address may hold, and
-/// keep them until the server closes them, for as long as this lives.
+/// Addresses that open connections as fast as they can, as many as one address may hold, and keep
+/// them until the server closes them, for as long as this lives. What each does with a new one is
+/// `use`; by default it leaves it idle.
 class churn {
  public:
-  churn(int port, int addresses, std::size_t each) {
+  churn(
+      int port, int addresses, std::size_t each,
+      std::function<void(raw_connection&)> use = [](raw_connection&) {}) {
     for (int n = 0; n < addresses; ++n) {
-      crowd_.emplace_back([port, each, from = stranger(n)](std::stop_token over) {
+      crowd_.emplace_back([port, each, use, from = stranger(n)](std::stop_token over) {
         std::list<raw_connection> held;
         while (!over.stop_requested()) {
           held.remove_if([](const raw_connection& line) { return line.closed_by_server(); });
@@ -52,7 +56,7 @@ class churn {
             continue;
           }
           try {
-            held.emplace_back(port, from, 1s);
+            use(held.emplace_back(port, from, 1s));
           } catch (const std::runtime_error&) {
           }
         }
@@ -250,6 +254,19 @@ TEST_F(listening, makes_room_with_connections_that_had_their_reply) {
     EXPECT_EQ(post("/kvd/getv1.php", install, stranger(1)).status, 200) << request;
     EXPECT_EQ(std::ranges::count_if(answered, &raw_connection::closed_by_server), 1);
   }
+}
+
+TEST_F(listening, serves_a_player_beside_a_crowd_of_drained_connections) {
+  // 33 addresses hold 16 connections each, all refused for their length and being drained.
+  const std::string overlong = cat("POST /kvd/geterr.php HTTP/1.1\r\nHost: a\r\n", form_type,
+                                   "Content-Length: 100000\r\n\r\n");
+  const churn crowd(open->port(), 33, 16, [&](raw_connection& line) {
+    if (line.handshake(tls.certificate) && line.send(overlong)) line.reply();
+  });
+  std::this_thread::sleep_for(1s);
+  int served = 0;
+  for (int n = 0; n < 10; ++n) served += post("/kvd/getv1.php", install).status == 200;
+  EXPECT_EQ(served, 10);
 }
 
 TEST_F(listening, makes_room_at_the_cost_of_the_most_crowded_address) {
