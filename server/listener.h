@@ -14,6 +14,12 @@ struct credentials {
   std::string certificate, key;
 };
 
+/// Threads to run the scripts: one for each login that may be checked or wait to be, and a few
+/// more, so that logins waiting for their turn leave workers for everything else.
+constexpr int workers_for(const login_limits& logins) {
+  return logins.hashing_at_once + logins.hashing_queue + 4;
+}
+
 /// What a listener grants its connections. A connection beyond these is closed at once.
 struct connection_limits {
   /// Connections open at once. When they are all taken, one of the address that would hold the most
@@ -28,8 +34,7 @@ struct connection_limits {
   std::chrono::milliseconds handshake{5000};
   /// For the request's headers and body, from the end of the handshake.
   std::chrono::milliseconds request{10000};
-  /// Threads that run the scripts: enough for the logins that may wait to be checked, and more.
-  int workers = 24;
+  int workers = workers_for({});
 };
 
 /// Serves the scripts on one port for as long as it lives. A thread for each core makes the

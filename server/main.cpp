@@ -10,8 +10,6 @@ namespace annals::server {
 namespace {
 
 constexpr int default_fish = 30, most_fish = 1'000'000'000, most_of_a_limit = 1'000'000;
-/// Workers beyond those that may be taken by logins waiting to be checked.
-constexpr int spare_workers = 4;
 
 /// Holds back the signals that end the program, in this thread and in those yet to start.
 sigset_t block_endings() {
@@ -57,7 +55,7 @@ void serve(const platform::command_line& options) {
   connections.opened_per_second = number("--per-address-rate", connections.opened_per_second);
   connections.handshake = milliseconds("--handshake-seconds", connections.handshake, 1000);
   connections.request = milliseconds("--request-seconds", connections.request, 1000);
-  connections.workers = logins.hashing_at_once + logins.hashing_queue + spare_workers;
+  connections.workers = workers_for(logins);
 
   const sigset_t endings = block_endings();
   ledger books(*data, static_cast<int>(fish), logins, wallets);
