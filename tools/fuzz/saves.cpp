@@ -9,6 +9,7 @@
 #include "history/samples.h"
 #include "install.h"
 #include "platform/core/log.h"
+#include "save_damage.h"
 #include "startup/saves/checksum.h"
 #include "tables/lists.h"
 #include "tables/scramble.h"
@@ -184,6 +185,8 @@ bool live_on(const disk_image& image, int seed, bool reborn) {
     play_eventful_days(game.w, game.dice, seed + 1, days_to_play);
   }
   read_the_chronicles(game.w);
+  // Everyone spelled anew: a value that loaded but is written otherwise must show now.
+  for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
   game.save();
   require(platform::swallowed_errors() == errors, "an error was swallowed");
 
@@ -209,6 +212,25 @@ std::string with_one_at_an_edge(mutator& chance, const disk_image& image, std::s
                       chance.with_one_at_an_edge(text.substr(first, end - first)));
 }
 
+/// Damage of a kind that once passed the load check, and the stem of the file that it is in.
+std::pair<std::string_view, std::string> known_damage(mutator& chance, const disk_image& image) {
+  const auto in = [&](std::string_view stem, auto make) {
+    return std::pair{stem, make(chance, plain_text(image, stem))};
+  };
+  switch (chance.below(5)) {
+    case 0: return in("persons_value", damage::member_twice);
+    case 1: return in("persons_value", damage::count_at_its_bound);
+    case 2: return in("persons_value", damage::pointing_at_himself);
+    case 3: {
+      constexpr std::string_view records[] = {"log_value", "persons_log", "persons_face"};
+      return in(chance.one_of(records), damage::record_cut_short);
+    }
+    default:
+      return {"helps_value", damage::name(chance, plain_text(image, "helps_key"),
+                                          plain_text(image, "helps_value"))};
+  }
+}
+
 }  // namespace
 
 target saves() {
@@ -216,15 +238,22 @@ target saves() {
                            played_world(4, 120)};
   return [worlds](mutator& chance) -> trial {
     disk_image image = chance.one_of(worlds);
-    const std::string_view stem =
+    std::string_view stem =
         chance.one_in(2) ? chance.one_of(save_stems) : chance.one_of(richest_stems);
-    // Half of the trials change one value alone, and then play on through a rebirth.
-    const bool at_an_edge = chance.one_in(2);
-    const std::string plain = plain_text(image, stem);
-    const std::string text =
-        at_an_edge ? with_one_at_an_edge(chance, image, stem, plain) : chance.mutated(plain);
-    const std::string description =
-        cat(at_an_edge ? "edge " : "", stem, ":", difference(image, stem, text));
+    // Half of the trials change one value alone, or make damage of a kind that once passed, and
+    // then play on through a rebirth.
+    const bool at_an_edge = chance.one_in(2), known = at_an_edge && chance.one_in(3);
+    std::string text;
+    if (known) {
+      std::tie(stem, text) = known_damage(chance, image);
+    } else {
+      const std::string plain = plain_text(image, stem);
+      text = at_an_edge ? with_one_at_an_edge(chance, image, stem, plain) : chance.mutated(plain);
+    }
+    const std::string description = cat(known        ? "known "
+                                        : at_an_edge ? "edge "
+                                                     : "",
+                                        stem, ":", difference(image, stem, text));
     image[current(stem)] = is_scrambled(stem) ? dns::EncryptDES(text, install::uuid) : text;
     return {description, [image, seed = chance.below(1 << 20), at_an_edge] {
               return live_on(image, seed, at_an_edge);
