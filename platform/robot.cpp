@@ -203,6 +203,15 @@ void robot::resize(int width, int height) {
   QCoreApplication::processEvents();
 }
 
+region robot::place(const node& target) {
+  parts_->settle();
+  const QQuickItem& item = target.item();
+  const QRectF drawn = item.mapRectToScene(item.boundingRect());
+  const qreal pixels = parts_->view.devicePixelRatio();
+  return {static_cast<float>(drawn.left() * pixels), static_cast<float>(drawn.top() * pixels),
+          static_cast<float>(drawn.right() * pixels), static_cast<float>(drawn.bottom() * pixels)};
+}
+
 picture robot::screenshot() {
   QCoreApplication::processEvents();
   return to_picture(parts_->view.grabWindow());

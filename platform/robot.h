@@ -10,6 +10,18 @@
 
 namespace platform {
 
+/// A rectangle of the window, in its pixels.
+struct region {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  bool overlaps(const region& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+  bool holds(const region& other) const {
+    return left <= other.left && other.right <= right && top <= other.top && other.bottom <= bottom;
+  }
+};
+
 /// A user's hands and eyes for a window off screen, and its clock: tests and tools play through it.
 /// Its events are real ones, so whatever lies over a button takes the click.
 class robot {
@@ -42,6 +54,8 @@ class robot {
   void press_close_button();
   void resize(int width, int height);
 
+  /// Where `target` is drawn, as the screenshot shows it.
+  region place(const node& target);
   picture screenshot();
   void save_screenshot(const std::filesystem::path& png);
   /// Draws what has changed since the last time, as a frame on a display would.
