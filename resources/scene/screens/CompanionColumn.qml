@@ -28,38 +28,51 @@ ScrollView {
     contentHeight: content.height
     visible: false
 
-    Flow {
-        id: content
+    // Shows the cards only where the strip is not, so that none shows beside its rounded ends.
+    Item {
+        id: cards
 
-        property Card chosen
-        readonly property real cardWidth: Theme.portrait ? (width - spacing) / 2 : width
+        readonly property real strip: marker.visible ? marker.height + content.spacing : 0
 
-        // Asked again whenever an entry is marked or unmarked, so that the order of the changes
-        // does not matter.
-        function choose() {
-            chosen = null
-            for (let n = 0; n < children.length; ++n) {
-                if (children[n].current) chosen = children[n]
+        y: column.contentY + (marker.above ? strip : 0)
+        width: content.width
+        height: column.height - strip
+        clip: true
+
+        Flow {
+            id: content
+
+            property Card chosen
+            readonly property real cardWidth: Theme.portrait ? (width - spacing) / 2 : width
+
+            // Asked again whenever an entry is marked or unmarked, so that the order of the changes
+            // does not matter.
+            function choose() {
+                chosen = null
+                for (let n = 0; n < children.length; ++n) {
+                    if (children[n].current) chosen = children[n]
+                }
             }
+
+            objectName: "content"
+            y: -cards.y
+            width: column.innerWidth
+            spacing: 8
+
+            Activity {
+                id: travelling
+
+                // Two abreast, the activities fill whole rows above the cards.
+                readonly property bool paired: (forging.visible + hatching.visible + resting.visible) % 2
+
+                objectName: "actbt0"
+                width: paired ? content.cardWidth : content.width
+                icon: "mountains"
+            }
+            Activity { id: forging; objectName: "actbt1"; icon: "sword" }
+            Activity { id: hatching; objectName: "actbt2"; icon: "egg" }
+            Activity { id: resting; objectName: "actbt3"; icon: "moon" }
         }
-
-        objectName: "content"
-        width: column.innerWidth
-        spacing: 8
-
-        Activity {
-            id: travelling
-
-            // Two abreast, the activities fill whole rows above the cards.
-            readonly property bool paired: (forging.visible + hatching.visible + resting.visible) % 2
-
-            objectName: "actbt0"
-            width: paired ? content.cardWidth : content.width
-            icon: "mountains"
-        }
-        Activity { id: forging; objectName: "actbt1"; icon: "sword" }
-        Activity { id: hatching; objectName: "actbt2"; icon: "egg" }
-        Activity { id: resting; objectName: "actbt3"; icon: "moon" }
     }
     // For a newcomer, while there is nothing to choose but the road.
     Paragraph {

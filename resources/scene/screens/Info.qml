@@ -6,6 +6,15 @@ import "../kit"
 Modal {
     dimming: Theme.faded(Theme.night, 0.93)
 
+    // The panel's own bar row hides the bar of the screen beneath, whose buttons would run into the
+    // date.
+    Rectangle {
+        x: Theme.barArea.x - 4
+        y: Theme.barArea.y - 4
+        width: Theme.barArea.width + 8
+        height: Theme.barArea.height + 8
+        color: Theme.night
+    }
     Area {
         id: sheet
 
@@ -25,9 +34,6 @@ Modal {
                 y: Theme.sheetBarArea.y - sheet.y
                 height: Theme.sheetBarArea.height
                 tint: Theme.dim
-
-                // Keeps the system bar from showing through.
-                Rectangle { anchors { fill: parent; leftMargin: -Theme.gap; rightMargin: -6 } z: -1; color: Theme.night }
             }
             InfoIdentity { x: 24; y: 28 }
             Item {
