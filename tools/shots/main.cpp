@@ -50,9 +50,15 @@ void back_to_main_screen(offscreen_game& g) {
   g.replay_feed();
 }
 
+/// Of the window in landscape; portrait turns it.
+struct window_size {
+  int width, height;
+};
+
 class photographer {
  public:
-  photographer(fs::path out, std::string only) : out_(std::move(out)), only_(std::move(only)) {}
+  photographer(fs::path out, std::string only, std::optional<window_size> size)
+      : out_(std::move(out)), only_(std::move(only)), size_(size) {}
 
   void shoot(const edition& look, std::uint64_t seed) {
     const fs::path saves = out_ / "saves";
@@ -61,6 +67,7 @@ class photographer {
     g.w.sf.set(setting::lan, look.language);
     g.w.sf.set(setting::display, look.shape);
     g.system.set_orientation(look.shape);
+    if (size_) g.window.set_resolution(size_->width, size_->height, false);
     stage(g.window).arrange(look.shape);
     for (const shot& next : opening_shots()) take(g, next, look);
     grow_old(g);
@@ -96,6 +103,7 @@ class photographer {
 
   fs::path out_;
   std::string only_;
+  std::optional<window_size> size_;
 };
 
 }  // namespace
@@ -111,10 +119,18 @@ int main(int argc, char** argv) {
           {"--out", "DIR", "where the pictures go (default: shots)"},
           {"--only", "TEXT", "only the pictures whose file name holds TEXT"},
           {"--seed", "N", "the world to show (default: 1)"},
+          {"--width", "N", "of the window in landscape, its height in portrait (default: 1280)"},
+          {"--height", "N", "of the window in landscape, its width in portrait (default: 720)"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
+    constexpr std::uint64_t widest = 8192;
+    std::optional<annals::window_size> size;
+    if (options.has("--width") || options.has("--height")) {
+      size = {static_cast<int>(options.number("--width", widest).value_or(1280)),
+              static_cast<int>(options.number("--height", widest).value_or(720))};
+    }
     annals::photographer camera(options.text("--out").value_or("shots"),
-                                options.text("--only").value_or(""));
+                                options.text("--only").value_or(""), size);
     for (const auto& look : annals::editions) {
       camera.shoot(look, options.number("--seed").value_or(1));
     }

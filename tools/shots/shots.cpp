@@ -119,6 +119,12 @@ constexpr shot opening[] = {
 constexpr shot later[] = {
     {"main", [](offscreen_game&) {}},
     {"main-cards", [](offscreen_game& g) { g.at("crect").scroll_to(node::bottom); }},
+    {"main-strip-below",
+     [](offscreen_game& g) {
+       g.w.set_act(*std::ranges::max_element(g.w.column.cards()));
+       g.robot.step(2);
+       g.at("crect").scroll_to(node::top);
+     }},
     {"person", open_panel},
     {"person-woman", open_fullest_panel<false>},
     {"person-dead", open_fullest_panel<true>},
@@ -137,6 +143,12 @@ constexpr shot later[] = {
     {"people-sect",
      [](offscreen_game& g) {
        click_through(g, {"sysbt/bt0", "people/content/bt4"});
+     }},
+    {"people-person",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt0", "people/content/bt0"});
+       g.robot.step(2);
+       g.robot.click(g.at("people/content/bg0").children().at(0));
      }},
     {"ranking", [](offscreen_game& g) { g.click("sysbt/bt3"); }},
     {"items",
@@ -166,6 +178,12 @@ constexpr shot later[] = {
        click_through(g, {"sysbt/bt2", "config/content/text10/bt1"});
        g.robot.type(g.at("signin/Image/text1/InputField"), "lian@example.org");
        g.robot.type(g.at("signin/Image/text2/InputField"), "plum blossom");
+     }},
+    {"sign-in-tip",
+     [](offscreen_game& g) {
+       click_through(g, {"sysbt/bt2", "config/content/text10/bt1"});
+       g.robot.type(g.at("signin/Image/text1/InputField"), "");
+       g.click("signin/Image/yesbt");
      }},
     {"tip", [](offscreen_game& g) { g.click("crect/content/actbt0/helpbt"); }},
     {"question", [](offscreen_game& g) { g.click("lrect/content/text3/bt"); }},
