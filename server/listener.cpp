@@ -38,7 +38,7 @@ constexpr std::size_t most_discarded = 4 * 1024 * 1024;
 /// How long a connection is kept after its reply, for the other side to close it.
 constexpr auto time_to_part = 2000ms;
 /// How often the deadlines are looked at.
-constexpr auto watch_interval = 20ms;
+constexpr auto watch_interval = 50ms;
 constexpr std::string_view form_type = "application/x-www-form-urlencoded";
 
 /// The key exchanges offered, whatever the host's settings for OpenSSL say: both are cheap, so that
@@ -364,8 +364,8 @@ listener::engine::~engine() {
   watch_.join();
 }
 
-/// Takes no more connections and ends those still sending their requests. Those that reached
-/// the workers are answered, and those that were are given little time to part.
+/// Takes no more connections and ends those still sending their requests. Those that reached the
+/// workers are still answered; those that had their reply are given only a short time to part.
 void listener::engine::stop() {
   {
     const std::lock_guard held(turn_);
