@@ -7,7 +7,7 @@ Modal {
     dimming: Theme.faded(Theme.night, 0.93)
 
     // The panel's own bar row hides the bar of the screen beneath, whose buttons would run into the
-    // date.
+    // date, and a little around it, so that not even the edge of a button shows.
     Rectangle {
         x: Theme.barArea.x - 4
         y: Theme.barArea.y - 4
