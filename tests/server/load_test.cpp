@@ -21,6 +21,7 @@ namespace {
 
 using platform::cat;
 
+const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
 const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
 
 /// The real program, on a port of its own, for as long as this lives. `settings` are assignments to
@@ -51,17 +52,27 @@ class running_server {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (port_ == 0) throw std::runtime_error("the server did not start");
+    std::ifstream file(said_);
+    const std::regex plain(R"(http://127\.0\.0\.1:(\d+)/)");
+    std::smatch found;
+    for (std::string line; std::getline(file, line);) {
+      if (std::regex_search(line, found, plain)) plain_port_ = std::stoi(found[1]);
+    }
   }
   ~running_server() {
     if (pid_ != 0) stop();
   }
 
   int port() const { return port_; }
+  /// Of plain HTTP, when it was asked for with `--http-port 0`.
+  int plain_port() const { return plain_port_; }
   const std::string& certificate() const { return tls_.certificate; }
 
   http_reply post(std::string_view script, std::string_view body, const std::string& from) const {
     return server::post(port_, tls_.certificate, cat("/kvd/", script), body, from);
   }
+
+  void signal() const { kill(pid_, SIGTERM); }
 
   /// Sends SIGTERM and waits for the end: the status of its exit, or -1 if it was still running
   /// after `patience` and had to be killed.
@@ -98,13 +109,12 @@ class running_server {
   credentials tls_;
   std::filesystem::path said_;
   pid_t pid_ = 0;
-  int port_ = 0;
+  int port_ = 0, plain_port_ = 0;
 };
 
 TEST(load, grows_by_a_bounded_amount_under_a_flood_of_logins) {
   platform::temp_folder folder;
   const running_server server(folder.path);
-  const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
   ASSERT_EQ(server.post("signup.php", install + login, "127.0.0.1").body, "13");
   server.forget_the_peak();
   const double before = server.memory("VmRSS");
@@ -171,7 +181,6 @@ TEST(load, serves_a_player_beside_a_flood_of_replayed_hellos) {
   // One hello that asks for a costly key exchange, sent from eight addresses again and again.
   const std::string hello = client_hello("ffdhe8192");
   ASSERT_GT(hello.size(), 1000u);
-  const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
   int in_time = 0;
   {
     std::vector<std::jthread> flood;
@@ -215,6 +224,37 @@ TEST(load, answers_every_purchase_that_it_makes_before_it_stops) {
       database(folder.path / "annals.db", "").run("SELECT total(drug0) FROM wallets").number(0));
   EXPECT_EQ(made, buying.told);
   std::printf("%d purchases were made in five runs.\n", made);
+}
+
+TEST(load, takes_nothing_new_once_it_gets_sigterm) {
+  platform::temp_folder folder;
+  running_server server(folder.path, "", "--http-port 0");
+  ASSERT_NE(server.plain_port(), 0);
+  // Wrong logins over plain HTTP, whose checks keep its workers busy for a while.
+  std::atomic<int> answered = 0, ended = 0;
+  {
+    std::vector<std::jthread> logins;
+    for (int n = 0; n < 12; ++n) {
+      logins.emplace_back([&, n] {
+        raw_connection line(server.plain_port(), cat("127.0.7.", 1 + n % 4));
+        const std::string wrong = cat("&username=x", n, "%40example.org&pw=", std::string(32, 'a'));
+        line.send(form_request("/kvd/signin.php", install + wrong));
+        ++(line.reply().status ? answered : ended);
+      });
+    }
+    while (answered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    server.signal();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    bool served = false;
+    try {
+      served = server.post("getv1.php", install, "127.0.0.1").status != 0;
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_LT(answered + ended, 12) << "too late: plain HTTP has answered all that it took";
+    EXPECT_FALSE(served) << "by HTTPS, while plain HTTP still answers what it took";
+  }
+  EXPECT_GT(answered, 1);
+  EXPECT_EQ(server.stop(), 0);
 }
 
 }  // namespace
