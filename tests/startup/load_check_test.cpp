@@ -115,6 +115,7 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
       {"a record of its id alone",
        with_record(someone, [&](std::string& r) { r = cat(R"({\"id\":)", someone, "}"); }), true},
       refused("an age below none", [](simulation& w) { living(w).age = -3; }),
+      refused("the living with less than no power", [](simulation& w) { living(w).set_atk(-1); }),
       refused("married to himself", [](simulation& w) { living(w).par = living(w).id; }),
       refused("his own father", [](simulation& w) { living(w).fa = living(w).id; }),
       refused("her own mother", [](simulation& w) { living(w).mo = living(w).id; }),
@@ -158,6 +159,7 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
 
       loads("the living at the largest age", [](simulation& w) { living(w).age = most_counted; }),
       loads("the dead at the largest age", [](simulation& w) { dead(w).age = most_counted; }),
+      loads("the dead at the least power", [](simulation& w) { dead(w).set_atk(-most_counted); }),
       loads("unmet for the longest", [](simulation& w) { living(w).bday = most_counted; }),
       loads("the longest without a breakthrough",
             [](simulation& w) { living(w).lvuptime = most_counted; }),

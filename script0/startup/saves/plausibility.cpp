@@ -125,8 +125,10 @@ void check_values(const person& p) {
   // rare drug brings the dead back, who then age again.
   check("an age", p.age, 0, most_counted);
   for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
-  for (const int count : {p.atk(), p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl, p.act1,
-                          p.act1day, p.evtime}) {
+  // A nemesis may be struck below none, and is then slain: only the dead have so little power.
+  check("a power", p.atk(), p.live() ? 0 : -most_counted, most_counted);
+  for (const int count :
+       {p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl, p.act1, p.act1day, p.evtime}) {
     check_count("a count", count);
   }
   check("a count of introductions", p.cc, 0, most_counted);  // One more divides a chance.
