@@ -5,6 +5,7 @@
 #include "support/world_fixture.h"
 #include "tables/counts.h"
 #include "world/practice.h"
+#include "world/spirits.h"
 
 namespace annals {
 namespace {
@@ -61,6 +62,23 @@ TEST(counts, that_play_adds_to_stop_at_the_bound_that_a_save_holds) {
        [](small_world& world, person&) { world.w.player.useyang_age(); },
        [](const small_world& world, const person&) { return world.w.player.agedrug(); },
        most_pills},
+      // The map of ints stops what play counts down as well.
+      {"lovers still to come",
+       [](small_world& world, person& p) {
+         world.w.ints.set(key::prelovers, smallest_stored_int);
+         p.addflag(flag::predestined);
+       },
+       [](small_world&, person& p) { p.set_d(true); },
+       [](const small_world& world, const person&) { return world.w.ints[key::prelovers]; },
+       smallest_stored_int},
+      {"days until the pet has a soul",
+       [](small_world& world, person&) {
+         world.w.flags.set(key::pet, true);
+         world.w.ints.set(key::petd, smallest_stored_int);
+       },
+       [](small_world& world, person&) { tend_spirits(world.w); },
+       [](const small_world& world, const person&) { return world.w.ints[key::petd]; },
+       smallest_stored_int},
   };
   for (const auto& [what, at_the_bound, grow, count, bound] : cases) {
     SCOPED_TRACE(what);
