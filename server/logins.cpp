@@ -103,7 +103,9 @@ void guess_throttle::right(std::string_view place, std::string_view username) {
 void guess_throttle::unchecked(std::string_view place, std::string_view username) {
   const std::lock_guard lock(turn_);
   const auto found = tallies_.find(key(place, username));
-  if (found != tallies_.end() && found->second.wrong > 0) --found->second.wrong;
+  // One that counts nothing is forgotten, so that logins the server was too busy to check, which
+  // cost nothing to send, cannot crowd out the locks.
+  if (found != tallies_.end() && --found->second.wrong <= 0) tallies_.erase(found);
 }
 
 login_memory::login_memory(const login_limits& limits) : limits_(limits) {
