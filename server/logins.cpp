@@ -10,6 +10,9 @@
 namespace annals::server {
 namespace {
 
+/// Long enough to tell the places that a flood keeps being let in from one that comes now and then.
+constexpr auto admissions_remembered = std::chrono::minutes(1);
+
 /// The database compares addresses without regard to the case of ASCII letters, and so does this.
 std::string folded(std::string_view username) {
   std::string lower(username);
@@ -25,13 +28,12 @@ void hashing_gate::enter(std::string_view place) {
   std::unique_lock lock(turn_);
   if (running_ < limits_.hashing_at_once && waiting_ == 0) {
     ++running_;
+    admit(std::string(place));
     return;
   }
   auto line = lines_.find(place);
   const std::size_t ahead = line == lines_.end() ? 0 : line->second.size();
-  if (waiting_ >= limits_.hashing_queue && !send_away_from_a_line_longer_than(ahead + 1)) {
-    throw busy{};
-  }
+  if (waiting_ >= limits_.hashing_queue && !send_away_for(place, ahead + 1)) throw busy{};
   if (line == lines_.end()) line = lines_.try_emplace(std::string(place)).first;
   ticket mine = ticket::waiting;
   line->second.push_back(&mine);
@@ -53,6 +55,7 @@ void hashing_gate::leave() {
     auto next = lines_.upper_bound(last_served_);
     if (next == lines_.end()) next = lines_.begin();
     last_served_ = next->first;
+    admit(last_served_);
     ticket* first = next->second.front();
     forget(next, first);
     *first = ticket::let_in;
@@ -60,11 +63,18 @@ void hashing_gate::leave() {
   called_.notify_all();
 }
 
-/// Sends the last of the longest line away, if that is longer than `length`.
-bool hashing_gate::send_away_from_a_line_longer_than(std::size_t length) {
-  const auto longest =
-      std::ranges::max_element(lines_, {}, [](const auto& line) { return line.second.size(); });
-  if (longest == lines_.end() || longest->second.size() <= length) return false;
+/// Makes room for a newcomer from `place` by sending away the last of another line: the longest,
+/// and of those as long the one whose place was let in last. Only if that line is longer than the
+/// newcomer's would be, or as long and let in more lately.
+bool hashing_gate::send_away_for(std::string_view place, std::size_t would_wait) {
+  const auto claim = [this](const auto& line) {
+    return std::pair(line.second.size(), admitted(line.first));
+  };
+  const auto longest = std::ranges::max_element(lines_, {}, claim);
+  if (longest == lines_.end() ||
+      claim(*longest) <= std::pair(would_wait, admitted(std::string(place)))) {
+    return false;
+  }
   ticket* last = longest->second.back();
   forget(longest, last);
   *last = ticket::sent_away;
@@ -76,6 +86,20 @@ void hashing_gate::forget(lines::iterator line, ticket* which) {
   std::erase(line->second, which);
   --waiting_;
   if (line->second.empty()) lines_.erase(line);
+}
+
+void hashing_gate::admit(const std::string& place) {
+  const auto now = clock::now();
+  if (!admissions_.contains(place)) make_room(admissions_, limits_.most_remembered, now);
+  admissions_[place] = {now, now + admissions_remembered};
+}
+
+/// When `place` was last let in; long ago, if not lately.
+hashing_gate::clock::time_point hashing_gate::admitted(const std::string& place) const {
+  const auto found = admissions_.find(place);
+  return found == admissions_.end() || clock::now() >= found->second.until
+             ? clock::time_point::min()
+             : found->second.at;
 }
 
 std::string guess_throttle::key(std::string_view place, std::string_view username) {

@@ -37,8 +37,9 @@ struct login_limits {
 };
 
 /// Lets only a few hashings run at once, since each takes much memory. The places that wait take
-/// their turns in order, and one that waits less than another may take its room in the queue, so
-/// that a flood from a few places cannot shut out the others.
+/// their turns in order, and one that waits less than another, or as little but was let in less
+/// lately, may take its room in the queue, so that a flood from a few places, or from many that
+/// wait one each, cannot shut out the others.
 class hashing_gate {
  public:
   explicit hashing_gate(const login_limits& limits) : limits_(limits) {}
@@ -54,14 +55,21 @@ class hashing_gate {
   }
 
  private:
+  using clock = std::chrono::steady_clock;
   enum class ticket { waiting, let_in, sent_away };
   /// Those who wait, by place, the first first.
   using lines = std::map<std::string, std::deque<ticket*>, std::less<>>;
+  /// When a place was last let in, remembered for a while.
+  struct admission {
+    clock::time_point at, until;
+  };
 
   void enter(std::string_view place);
   void leave();
-  bool send_away_from_a_line_longer_than(std::size_t length);
+  bool send_away_for(std::string_view place, std::size_t would_wait);
   void forget(lines::iterator line, ticket* which);
+  void admit(const std::string& place);
+  clock::time_point admitted(const std::string& place) const;
 
   const login_limits& limits_;
   std::mutex turn_;
@@ -69,6 +77,7 @@ class hashing_gate {
   int running_ = 0, waiting_ = 0;
   lines lines_;
   std::string last_served_;
+  std::map<std::string, admission> admissions_;
 };
 
 /// Counts the wrong logins of each place for each address, so that guessing is slow.

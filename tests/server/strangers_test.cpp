@@ -21,6 +21,8 @@ const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
 /// server's own limits is measured.
 struct strangers : ::testing::Test {
+  explicit strangers(const login_limits& limits = {}) : books(folder.path, 30, limits) {}
+
   http_reply send(const std::string& request, const std::string& from = "127.0.0.1",
                   std::chrono::milliseconds patience = 20s) {
     raw_connection line(open.port(), from, patience);
@@ -32,15 +34,22 @@ struct strangers : ::testing::Test {
   }
 
   platform::temp_folder folder;
-  ledger books{folder.path, 30};
+  ledger books;
   listener open{books, "127.0.0.1", 0, std::nullopt};
 };
 
-TEST_F(strangers, cannot_shut_out_a_signed_in_player_with_wrong_logins) {
+/// From as many places as the parameter says. The server remembers a right login for a second
+/// only, so that the player's is checked again during the flood, as it is every few minutes.
+struct flood_of_logins : strangers, ::testing::WithParamInterface<int> {
+  flood_of_logins() : strangers({.remembered_for = std::chrono::seconds(1)}) {}
+};
+
+TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
   const std::string player = "127.0.0.4";
   ASSERT_EQ(send(form_request("/kvd/signup.php", install + login), player).body, "13");
 
-  // 24 loops from two addresses, each time a wrong login for an address never tried before.
+  // 24 loops from a few places or from many, each time a wrong login for an address never tried
+  // before. Those from many places keep every line of the queue for checks one long.
   std::atomic<bool> over = false;
   std::atomic<int> refused = 0, busy = 0;
   int served = 0;
@@ -53,9 +62,9 @@ TEST_F(strangers, cannot_shut_out_a_signed_in_player_with_wrong_logins) {
         for (int guess = 0; !over; ++guess) {
           const std::string wrong =
               cat("&username=x", n, "_", guess, "%40example.org&pw=", std::string(32, 'a'));
-          const int got = send(form_request("/kvd/getv1.php", install + wrong),
-                               n % 2 ? "127.0.0.2" : "127.0.0.3")
-                              .status;
+          const int got =
+              send(form_request("/kvd/getv1.php", install + wrong), cat("127.0.1.", n % GetParam()))
+                  .status;
           refused += got == 200;
           busy += got == 503;
           // So that no more than a few hundred connections a second are made.
@@ -74,13 +83,15 @@ TEST_F(strangers, cannot_shut_out_a_signed_in_player_with_wrong_logins) {
     over = true;
   }
   std::printf(
-      "Beside %d wrong logins checked and %d told to wait, %d of %d refreshes were served within "
-      "1.5 s, the slowest in %.0f ms.\n",
-      refused.load(), busy.load(), served, refreshes,
+      "Beside %d wrong logins checked and %d told to wait from %d places, %d of %d refreshes were "
+      "served within 1.5 s, the slowest in %.0f ms.\n",
+      refused.load(), busy.load(), GetParam(), served, refreshes,
       std::chrono::duration<double, std::milli>(slowest).count());
   EXPECT_EQ(served, refreshes);
   EXPECT_GT(refused, 24) << "the flood was not checked";
 }
+
+INSTANTIATE_TEST_SUITE_P(from, flood_of_logins, ::testing::Values(2, 20));
 
 TEST_F(strangers, cannot_send_a_second_content_type) {
   for (const std::string second :
