@@ -116,6 +116,7 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
        with_record(someone, [&](std::string& r) { r = cat(R"({\"id\":)", someone, "}"); }), true},
       refused("an age below none", [](simulation& w) { living(w).age = -3; }),
       refused("the living with less than no power", [](simulation& w) { living(w).set_atk(-1); }),
+      refused("a full power below none", [](simulation& w) { living(w).atkmax = -2; }),
       refused("married to himself", [](simulation& w) { living(w).par = living(w).id; }),
       refused("his own father", [](simulation& w) { living(w).fa = living(w).id; }),
       refused("her own mother", [](simulation& w) { living(w).mo = living(w).id; }),

@@ -126,9 +126,11 @@ void check_values(const person& p) {
   check("an age", p.age, 0, most_counted);
   for (const int pills : {p.agedrug, p.dan()}) check("a dose", pills, -most_pills, most_pills);
   // A nemesis may be struck below none, and is then slain: only the dead have so little power.
+  // The full power bounds the power from above, and play makes it no less than none.
   check("a power", p.atk(), p.live() ? 0 : -most_counted, most_counted);
+  check("a full power", p.atkmax, 0, most_counted);
   for (const int count :
-       {p.atkmax, p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl, p.act1, p.act1day, p.evtime}) {
+       {p.fu(), p.lvuptime, p.sday, p.bday, p.bdayl, p.act1, p.act1day, p.evtime}) {
     check_count("a count", count);
   }
   check("a count of introductions", p.cc, 0, most_counted);  // One more divides a chance.
