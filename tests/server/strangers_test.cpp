@@ -94,14 +94,24 @@ TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
 INSTANTIATE_TEST_SUITE_P(from, flood_of_logins, ::testing::Values(2, 20));
 
 TEST_F(strangers, cannot_send_a_second_content_type) {
-  for (const std::string second :
-       {"Content-Type: text/plain\r\n", "content-type: application/x-www-form-urlencoded\r\n"}) {
-    EXPECT_EQ(
-        send(form_request("/kvd/buydrug.php", install + "&data=1", form_type + second)).status, 400)
-        << second;
-  }
+  const std::string body = install + "&data=1";
+  char size[16];
+  std::snprintf(size, sizeof size, "%zx", body.size());
+  const std::string chunked =
+      cat("POST /kvd/buydrug.php HTTP/1.1\r\nHost: 127.0.0.1\r\n", form_type,
+          "Transfer-Encoding: chunked\r\n\r\n", size, "\r\n", body, "\r\n0\r\n");
+  const std::string requests[] = {
+      form_request("/kvd/buydrug.php", body, form_type + "Content-Type: text/plain\r\n"),
+      form_request("/kvd/buydrug.php", body, "CONTENT-TYPE: text/plain\r\n" + form_type),
+      form_request("/kvd/buydrug.php", body,
+                   form_type + "content-type: application/x-www-form-urlencoded\r\n"),
+      // Folded onto the line of the first, or sent after the body.
+      form_request("/kvd/buydrug.php", body, form_type + " text/plain\r\n"),
+      chunked + "Content-Type: text/plain\r\n\r\n",
+  };
+  for (const std::string& request : requests) EXPECT_EQ(send(request).status, 400) << request;
   EXPECT_EQ(wallets(), "0");
-  EXPECT_EQ(send(form_request("/kvd/buydrug.php", install + "&data=1")).status, 200);
+  EXPECT_EQ(send(chunked + "\r\n").status, 200);
   EXPECT_EQ(wallets(), "1");
 }
 
