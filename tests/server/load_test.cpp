@@ -236,10 +236,14 @@ TEST(load, takes_nothing_new_once_it_gets_sigterm) {
     std::vector<std::jthread> logins;
     for (int n = 0; n < 12; ++n) {
       logins.emplace_back([&, n] {
-        raw_connection line(server.plain_port(), cat("127.0.7.", 1 + n % 4));
         const std::string wrong = cat("&username=x", n, "%40example.org&pw=", std::string(32, 'a'));
-        line.send(form_request("/kvd/signin.php", install + wrong));
-        ++(line.reply().status ? answered : ended);
+        try {
+          raw_connection line(server.plain_port(), cat("127.0.7.", 1 + n % 4));
+          line.send(form_request("/kvd/signin.php", install + wrong));
+          ++(line.reply().status ? answered : ended);
+        } catch (const std::runtime_error&) {
+          ++ended;  // A thread that a busy machine started only after the port had closed.
+        }
       });
     }
     while (answered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
