@@ -134,9 +134,14 @@ class raw_connection {
   std::unique_ptr<SSL, decltype(&SSL_free)> tls_{nullptr, SSL_free};
 };
 
-inline std::string form_request(
-    std::string_view path, std::string_view body,
-    std::string_view headers = "Content-Type: application/x-www-form-urlencoded\r\n") {
+/// The form fields of the install and the login that the tests send as, and the one header that a
+/// form needs.
+inline const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
+inline const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
+inline const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r\n";
+
+inline std::string form_request(std::string_view path, std::string_view body,
+                                std::string_view headers = form_type) {
   return platform::cat("POST ", path, " HTTP/1.1\r\nHost: 127.0.0.1\r\n", headers,
                        "Content-Length: ", body.size(), "\r\nConnection: close\r\n\r\n", body);
 }

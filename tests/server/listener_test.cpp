@@ -20,9 +20,6 @@ using platform::cat;
 using namespace std::chrono_literals;
 using clock = std::chrono::steady_clock;
 
-const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
-const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r\n";
-
 /// The address of loopback numbered `n`, other than 127.0.0.1.
 std::string stranger(int n) { return cat("127.0.", 1 + n / 250, ".", 1 + n % 250); }
 

@@ -21,9 +21,6 @@ namespace {
 
 using platform::cat;
 
-const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
-const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
-
 /// The real program, on a port of its own, for as long as this lives. `settings` are assignments to
 /// its environment, and `options` are added to its command line.
 class running_server {

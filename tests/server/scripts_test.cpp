@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client.h"
 #include "platform/core/files.h"
 #include "platform/core/temp_folder.h"
 
@@ -17,10 +18,8 @@ using platform::cat;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
 const std::string other_install = "uuid=99999999-2222-4333-8444-555555555555";
 const std::string hash = "0cc175b9c0f1b6a831c399e269772661";
-const std::string login = "&username=lian%40example.org&pw=" + hash;
 const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
 
 struct scripts : ::testing::Test {

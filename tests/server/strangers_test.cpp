@@ -14,10 +14,6 @@ using platform::cat;
 using namespace std::chrono_literals;
 using clock = std::chrono::steady_clock;
 
-const std::string install = "uuid=11111111-2222-4333-8444-555555555555";
-const std::string login = "&username=lian%40example.org&pw=0cc175b9c0f1b6a831c399e269772661";
-const std::string form_type = "Content-Type: application/x-www-form-urlencoded\r\n";
-
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
 /// server's own limits is measured.
 struct strangers : ::testing::Test {
