@@ -25,15 +25,6 @@ struct load_check : ::testing::Test {
   captured_log log;
   three_generations saved;
 
-  /// The files after the world was loaded, changed and saved.
-  disk_image saved_after(const std::function<void(simulation&)>& change) const {
-    saved_world game(saved.image);
-    game.saves.load();
-    change(game.w);
-    game.save();
-    return game.disk.all();
-  }
-
   /// The current "persons_value" with the record of person `id` changed by `change`.
   disk_image with_record(int id, const std::function<void(std::string&)>& change) const {
     disk_image image = saved.image;
@@ -91,14 +82,14 @@ person& dead(simulation& w) {
 TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_stays_acceptable) {
   using change = std::function<void(simulation&)>;
   const auto refused = [&](std::string what, const change& made) {
-    return edit{std::move(what), saved_after(made), true};
+    return edit{std::move(what), saved.after(made), true};
   };
   const auto named = [&](std::string name) {
     return refused("her name is " + name.substr(0, 20),
                    [name](simulation& w) { w.helps.set(key::name, name); });
   };
   const auto loads = [&](std::string what, const change& made) {
-    return edit{std::move(what), saved_after(made), false};
+    return edit{std::move(what), saved.after(made), false};
   };
   const int someone = [&] {
     saved_world game(saved.image);

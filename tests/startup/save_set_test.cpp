@@ -82,15 +82,6 @@ struct save_files : ::testing::Test {
     const std::size_t at = text.find(name) + name.size();
     return with("persons_value", text.replace(at, text.find(',', at) - at, value));
   }
-
-  /// The files after the world was changed and saved.
-  disk_image saved_after(const std::function<void(simulation&)>& change) const {
-    saved_world game(saved.image);
-    game.saves.load();
-    change(game.w);
-    game.save();
-    return game.disk.all();
-  }
 };
 
 TEST_F(save_files, have_their_names_and_forms) {
@@ -159,7 +150,7 @@ TEST_F(save_files, have_a_checksum_that_sees_every_part_but_the_time) {
       [](simulation& w) { w.personsface.savenewface({.id = 2}); },
   };
   std::set<std::optional<std::string>> states{saved.newest};
-  for (const auto& change : changes) states.insert(state_in(saved_after(change)));
+  for (const auto& change : changes) states.insert(state_in(saved.after(change)));
   EXPECT_EQ(states.size(), std::size(changes) + 1);
 
   saved_world game(saved.image);
@@ -227,42 +218,42 @@ person& in_a_house(person& p, int house) {
 
 TEST_F(save_files, that_the_game_could_not_have_written_fail) {
   const std::pair<disk_image, std::string> cases[] = {
-      {saved_after([](simulation& w) { w.ints.set(key::month, 13); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::birm, 0); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::bird, 0); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::bird, 32); }), "ints"},
-      {saved_after([](simulation& w) {
+      {saved.after([](simulation& w) { w.ints.set(key::month, 13); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::birm, 0); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::bird, 0); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::bird, 32); }), "ints"},
+      {saved.after([](simulation& w) {
          w.ints.set(key::birm, 2);
          w.ints.set(key::bird, 29);
        }),
        "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::front_hair, 25); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::body, -1); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::level_l, 10); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::level_s, -1); }), "ints"},
-      {saved_after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
-      {saved_after([](simulation& w) { w.sf.set(setting::savetime, -1); }), "sf"},
-      {saved_after([](simulation& w) { w.lovers.insert(999); }), "loaderr"},
-      {saved_after([](simulation& w) { w.ints.set(key::par, 999); }), "loaderr"},
-      {saved_after([](simulation& w) { w.ints.set(key::par, the_player); }), "loaderr"},
-      {saved_after([](simulation& w) { w.ints.set(key::agedrug, 1 << 30); }), "ints"},
-      {saved_after([](simulation& w) { w.ints.set(key::petnamef, 9999); }), "ints"},
-      {saved_after([](simulation& w) { w.floats.set(key::exp, -3e38f); }), "floats"},
-      {saved_after([](simulation& w) { w.persons[1].fa = 999; }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].en0 = the_player; }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].frs.insert(999); }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].rs[0] = (1 << 30); }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].gs[7] = -1; }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].namef = -6; }), "pv_"},
-      {saved_after([](simulation& w) { in_a_house(w.persons[1], house_count); }), "pv_"},
-      {saved_after([](simulation& w) { in_a_house(w.persons[1], 0).job = rank::leader; }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].job = rank{-1}; }), "pv_"},
-      {saved_after([](simulation& w) { w.persons[1].cc = -1; }), "pv_"},
+      {saved.after([](simulation& w) { w.ints.set(key::front_hair, 25); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::body, -1); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::level_l, 10); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::level_s, -1); }), "ints"},
+      {saved.after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},
+      {saved.after([](simulation& w) { w.sf.set(setting::savetime, -1); }), "sf"},
+      {saved.after([](simulation& w) { w.lovers.insert(999); }), "loaderr"},
+      {saved.after([](simulation& w) { w.ints.set(key::par, 999); }), "loaderr"},
+      {saved.after([](simulation& w) { w.ints.set(key::par, the_player); }), "loaderr"},
+      {saved.after([](simulation& w) { w.ints.set(key::agedrug, 1 << 30); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::petnamef, 9999); }), "ints"},
+      {saved.after([](simulation& w) { w.floats.set(key::exp, -3e38f); }), "floats"},
+      {saved.after([](simulation& w) { w.persons[1].fa = 999; }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].en0 = the_player; }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].frs.insert(999); }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].rs[0] = (1 << 30); }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].gs[7] = -1; }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].namef = -6; }), "pv_"},
+      {saved.after([](simulation& w) { in_a_house(w.persons[1], house_count); }), "pv_"},
+      {saved.after([](simulation& w) { in_a_house(w.persons[1], 0).job = rank::leader; }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].job = rank{-1}; }), "pv_"},
+      {saved.after([](simulation& w) { w.persons[1].cc = -1; }), "pv_"},
       {with_first_person("_love", "3e9"), "pv_"},
       {with_first_person("_lust", "-3e9"), "pv_"},
-      {saved_after([](simulation& w) { w.floats.set(key::sword_exp1, 3e9f); }), "floats"},
-      {saved_after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
-      {saved_after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
+      {saved.after([](simulation& w) { w.floats.set(key::sword_exp1, 3e9f); }), "floats"},
+      {saved.after([](simulation& w) { w.persons[1].set_expsx(-1e30f); }), "pv_"},
+      {saved.after([](simulation& w) { w.personsface.savenewface({.id = 1, .sex{}}); }), "pf_"},
       {with("flags_value", dns::EncryptDES(R"({"re":[true]})", test_uuid)), "flags1"},
       {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":4,)"), "pv_"},
       {with_replaced("persons_value", R"(\"id\":3,)", R"(\"id\":2000000000,)"), "pv_"},
@@ -295,7 +286,7 @@ TEST_F(save_files, at_the_edges_of_what_the_game_writes_load) {
         w.persons[2].set_fami(sect::swords);
       },
   };
-  for (const auto& change : changes) EXPECT_EQ(verdict_on(saved_after(change)), "loads");
+  for (const auto& change : changes) EXPECT_EQ(verdict_on(saved.after(change)), "loads");
   EXPECT_EQ(verdict_on(with_first_person("_love", "100")), "loads");
 }
 
@@ -310,7 +301,7 @@ TEST_F(save_files, load_as_they_were_even_where_the_world_mends_what_it_reads) {
 }
 
 TEST_F(save_files, with_an_unknown_sect_or_a_boundless_bonus_are_mended_and_play_on) {
-  saved_world game(saved_after([](simulation& w) {
+  saved_world game(saved.after([](simulation& w) {
     w.persons[1].set_d(true);
     w.persons[1].set_fami(sect{24});
     w.persons[2].set_atkbuff(1000);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -142,6 +143,15 @@ struct three_generations {
     second.move_on();
     newest = second.save();
     image = second.disk.all();
+  }
+
+  /// The files after the newest state was loaded, changed and saved.
+  disk_image after(const std::function<void(simulation&)>& change) const {
+    saved_world game(image);
+    game.saves.load();
+    change(game.w);
+    game.save();
+    return game.disk.all();
   }
 
   disk_image image;
