@@ -211,12 +211,12 @@ line_layout lay_out(std::span<const line_span> spans, float width, const text_ru
 
   typesetter page(width, measure);
   for (std::size_t i = 0; i < spans.size(); ++i) {
+    const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
+    const glyphs following = text_follows ? glyphs(runs[i + 1]) : glyphs();
     if (spans[i].person) {
-      const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
-      page.add_name(runs[i], *spans[i].person, text_follows ? glyphs(runs[i + 1]) : glyphs());
+      page.add_name(runs[i], *spans[i].person, following);
     } else {
-      const bool text_follows = i + 1 < spans.size() && !spans[i + 1].person;
-      page.add_text(runs[i], text_follows ? glyphs(runs[i + 1]) : glyphs());
+      page.add_text(runs[i], following);
     }
   }
   return std::move(page).finish();
