@@ -131,10 +131,9 @@ TEST_F(playthrough, survives_a_player_who_clicks_at_random) {
 
 TEST_F(playthrough, begins_a_life_beside_saves_that_it_cannot_read) {
   namespace fs = std::filesystem;
-  using files = std::map<std::string, std::string>;
   // Every file below the data folder, by its path there.
   const auto files_below = [this] {
-    files found;
+    disk_image found;
     for (const auto& entry : fs::recursive_directory_iterator(folder.path)) {
       if (!entry.is_regular_file()) continue;
       std::ifstream in(entry.path(), std::ios::binary);
@@ -146,8 +145,7 @@ TEST_F(playthrough, begins_a_life_beside_saves_that_it_cannot_read) {
   begin_paused();
   g->game.life().saves().qsavegame();
   g.reset();
-  files old_saves = files_below();
-  std::erase_if(old_saves, [](const auto& file) { return !file.first.ends_with(".sa"); });
+  const disk_image old_saves = saves_in(files_below());
 
   for (const std::string& preferences :
        {std::string(), std::string("uuid=abc\n"), "uuid=" + another_uuid + "\n"}) {
@@ -168,17 +166,9 @@ TEST_F(playthrough, begins_a_life_beside_saves_that_it_cannot_read) {
     load_paused();
     EXPECT_EQ(w().helps[key::name], "Wen");
     g.reset();
-
-    files moved;
-    std::set<fs::path> folders;
-    for (const auto& [path, text] : files_below()) {
-      const fs::path inner(path);
-      if (!inner.has_parent_path()) continue;
-      moved[inner.filename().string()] = text;
-      folders.insert(inner.parent_path());
-    }
-    EXPECT_EQ(moved, old_saves);
-    EXPECT_EQ(folders.size(), 1);
+    // All of them, as they were, in one folder of their own.
+    EXPECT_THAT(moved_aside(files_below()),
+                testing::ElementsAre(testing::Pair(testing::_, old_saves)));
   }
 }
 
