@@ -10,11 +10,6 @@ namespace {
 
 using platform::cat;
 
-struct window_shape {
-  int width, height;
-  platform::orientation layout;
-};
-
 constexpr window_shape shapes[] = {
     {1280, 720, platform::orientation::landscape}, {1000, 560, platform::orientation::landscape},
     {1600, 900, platform::orientation::landscape}, {1366, 768, platform::orientation::landscape},
@@ -28,12 +23,6 @@ struct links : game_fixture {
     person& p = meet();
     for (int n = 0; n < 3; ++n) w().addhistory({event::visited, p.titled()});
     robot().wait(2);
-  }
-
-  void arrange(const window_shape& shape) {
-    robot().resize(shape.width, shape.height);
-    stage(g->window).arrange(shape.layout);
-    robot().wait(1);
   }
 
   /// The names at and below `area`.

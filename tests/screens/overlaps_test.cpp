@@ -8,11 +8,6 @@ namespace {
 using platform::cat;
 using platform::region;
 
-struct window_shape {
-  int width, height;
-  platform::orientation layout;
-};
-
 constexpr window_shape shapes[] = {
     {1280, 720, platform::orientation::landscape},
     {1000, 560, platform::orientation::landscape},
@@ -31,12 +26,6 @@ struct overlaps : game_fixture, testing::WithParamInterface<int> {
       companions.push_back(p.id);
     }
     g->game.view().day_begins();
-  }
-
-  void arrange(const window_shape& shape) {
-    robot().resize(shape.width, shape.height);
-    stage(g->window).arrange(shape.layout);
-    robot().wait(1);
   }
 
   /// Whether the window looks the same within `where` with `beneath` drawn and hidden.

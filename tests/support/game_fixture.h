@@ -10,6 +10,12 @@
 
 namespace annals {
 
+/// A size of the window, and the layout that the scene takes in it.
+struct window_shape {
+  int width, height;
+  platform::orientation layout;
+};
+
 /// The fixture of the screens' tests: the real game on the real scene, played with real clicks. A
 /// test fails if the scene raises a warning, or more or fewer errors are swallowed than it says.
 struct game_fixture : ::testing::Test {
@@ -38,6 +44,13 @@ struct game_fixture : ::testing::Test {
     resume();
     w().days.mainloop0();
     pause();
+  }
+
+  /// Gives the window that shape, and lets the scene settle in it.
+  void arrange(const window_shape& shape) {
+    robot().resize(shape.width, shape.height);
+    stage(g->window).arrange(shape.layout);
+    robot().wait(1);
   }
 
   /// A known, living person, by default a man of the player's school with whom she can practise.
