@@ -57,7 +57,7 @@ struct window_size {
 
 class photographer {
  public:
-  photographer(fs::path out, std::string only, std::optional<window_size> size)
+  photographer(fs::path out, std::string only, window_size size)
       : out_(std::move(out)), only_(std::move(only)), size_(size) {}
 
   void shoot(const edition& look, std::uint64_t seed) {
@@ -67,7 +67,7 @@ class photographer {
     g.w.sf.set(setting::lan, look.language);
     g.w.sf.set(setting::display, look.shape);
     g.system.set_orientation(look.shape);
-    if (size_) g.window.set_resolution(size_->width, size_->height, false);
+    g.window.set_resolution(size_.width, size_.height, false);
     stage(g.window).arrange(look.shape);
     for (const shot& next : opening_shots()) take(g, next, look);
     grow_old(g);
@@ -103,7 +103,7 @@ class photographer {
 
   fs::path out_;
   std::string only_;
-  std::optional<window_size> size_;
+  window_size size_;
 };
 
 }  // namespace
@@ -124,11 +124,10 @@ int main(int argc, char** argv) {
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     constexpr std::uint64_t widest = 8192;
-    std::optional<annals::window_size> size;
-    if (options.has("--width") || options.has("--height")) {
-      size = {static_cast<int>(options.number("--width", widest).value_or(1280)),
-              static_cast<int>(options.number("--height", widest).value_or(720))};
-    }
+    // The window's first size, so that without either option nothing changes.
+    const annals::window_size size{
+        static_cast<int>(options.number("--width", widest).value_or(1280)),
+        static_cast<int>(options.number("--height", widest).value_or(720))};
     annals::photographer camera(options.text("--out").value_or("shots"),
                                 options.text("--only").value_or(""), size);
     for (const auto& look : annals::editions) {
