@@ -35,6 +35,13 @@ std::vector<std::string> split(std::string_view text, char separator);
 /// Whether a byte of UTF-8 belongs to a character that began before it.
 constexpr bool continues_character(char byte) { return (byte & 0xc0) == 0x80; }
 
+/// How many UTF-16 units the character that a byte of UTF-8 begins takes: none when the byte
+/// continues a character, two when it begins one beyond the first plane.
+constexpr int utf16_units_begun(char byte) {
+  if (continues_character(byte)) return 0;
+  return static_cast<unsigned char>(byte) >= 0xf0 ? 2 : 1;
+}
+
 /// The first character of a UTF-8 text, however many bytes it takes.
 std::string_view first_character(std::string_view text);
 

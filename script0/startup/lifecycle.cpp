@@ -13,8 +13,7 @@ namespace {
 /// As much of a UTF-8 text as fits into so many UTF-16 units, in whole characters.
 std::string_view cut_to_units(std::string_view text, int units) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const bool needs_pair = static_cast<unsigned char>(text[at]) >= 0xf0;
-    if (!platform::continues_character(text[at])) units -= needs_pair ? 2 : 1;
+    units -= platform::utf16_units_begun(text[at]);
     if (units < 0) return text.substr(0, at);
   }
   return text;

@@ -18,7 +18,7 @@ bool can_be_a_name(std::string_view text) {
     if (byte == 0xc2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xa0) {
       return false;
     }
-    if (!platform::continues_character(text[at])) units += byte >= 0xf0 ? 2 : 1;
+    units += platform::utf16_units_begun(text[at]);
   }
   const bool breaks_a_line = std::ranges::any_of(
       breaks, [&](std::string_view line_break) { return text.find(line_break) != text.npos; });
