@@ -90,8 +90,8 @@ void hashing_gate::forget(lines::iterator line, ticket* which) {
 
 void hashing_gate::admit(const std::string& place) {
   const auto now = clock::now();
-  if (!admissions_.contains(place)) make_room(admissions_, limits_.most_remembered, now);
-  admissions_[place] = {now, now + admissions_remembered};
+  remembered_entry(admissions_, place, limits_.most_remembered, now) = {
+      now, now + admissions_remembered};
 }
 
 /// When `place` was last let in; long ago, if not lately.
@@ -108,10 +108,8 @@ std::string guess_throttle::key(std::string_view place, std::string_view usernam
 
 bool guess_throttle::guess(std::string_view place, std::string_view username) {
   const std::lock_guard lock(turn_);
-  const std::string name = key(place, username);
   const auto now = clock::now();
-  if (!tallies_.contains(name)) make_room(tallies_, limits_.most_remembered, now);
-  tally& mine = tallies_[name];
+  tally& mine = remembered_entry(tallies_, key(place, username), limits_.most_remembered, now);
   if (now >= mine.until) mine = {};
   if (mine.wrong >= limits_.wrong_logins) return false;
   ++mine.wrong;
@@ -150,9 +148,8 @@ void login_memory::remember(std::string_view username, std::string_view pw,
                             std::string_view verifier) {
   const std::lock_guard lock(turn_);
   const auto now = clock::now();
-  const digest name = of({folded(username)});
-  if (!logins_.contains(name)) make_room(logins_, limits_.most_logins_remembered, now);
-  logins_[name] = {of({folded(username), pw, verifier}), now + limits_.remembered_for};
+  remembered_entry(logins_, of({folded(username)}), limits_.most_logins_remembered, now) = {
+      of({folded(username), pw, verifier}), now + limits_.remembered_for};
 }
 
 void login_memory::forget(std::string_view username) {
