@@ -63,7 +63,7 @@ class ledger {
     holdings left;
   };
   holdings wallet(const customer& who);
-  /// Throw `busy` when they would make a new wallet for a place that has made its new wallets.
+  /// Throws `busy` when they would make a new wallet for a place that has made its new wallets.
   receipt buy(const customer& who, int good);
   receipt use(const customer& who, int drug);
 
