@@ -49,7 +49,7 @@ TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
   std::atomic<bool> over = false;
   std::atomic<int> refused = 0, busy = 0;
   int served = 0;
-  constexpr int refreshes = 10;
+  constexpr int refreshes = 20;
   auto slowest = clock::duration::zero();
   {
     std::vector<std::jthread> flood;
@@ -69,9 +69,12 @@ TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
       });
     }
     std::this_thread::sleep_for(500ms);
+    // As long as the game waits for a reply before it gives up.
+    constexpr auto patience = 6s;
     for (int n = 0; n < refreshes; ++n) {
       const auto start = clock::now();
-      const http_reply got = send(form_request("/kvd/getv1.php", install + login), player, 1500ms);
+      const http_reply got =
+          send(form_request("/kvd/getv1.php", install + login), player, patience);
       served += got.status == 200 && got.body == R"({"fish":30,"drug0":0,"drug1":0})";
       slowest = std::max(slowest, clock::now() - start);
       std::this_thread::sleep_for(100ms);
@@ -80,7 +83,7 @@ TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
   }
   std::printf(
       "Beside %d wrong logins checked and %d told to wait from %d places, %d of %d refreshes were "
-      "served within 1.5 s, the slowest in %.0f ms.\n",
+      "served within the game's time-out, the slowest in %.0f ms.\n",
       refused.load(), busy.load(), GetParam(), served, refreshes,
       std::chrono::duration<double, std::milli>(slowest).count());
   EXPECT_EQ(served, refreshes);
