@@ -1,9 +1,11 @@
 // What a start accepts, the game can go on saving: a save that it turns away falls back to the
 // generation before, and either way twenty years later the next start loads what was saved.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "history/history.h"
 #include "startup/saves/record_file.h"
 #include "support/saved_world.h"
 #include "tables/counts.h"
@@ -45,12 +47,6 @@ struct load_check : ::testing::Test {
   disk_image with_record(int id, const std::function<void(std::string&)>& change) const {
     disk_image image = saved.image;
     change_person(image.at("persons_value.sa"), id, change);
-    return image;
-  }
-
-  disk_image with_appended(const std::string& stem, const numbers& record) const {
-    disk_image image = saved.image;
-    record_file::write(image.at(stem + ".sa"), record);
     return image;
   }
 
@@ -147,12 +143,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
               }),
       refused("ears of no kind",
               [](simulation& w) { w.personsface.savenewface({.id = 1, .ear = ear_shape{9}}); }),
-      refused("a world record without the arguments of its type",
-              [](simulation& w) { w.addhistory({event::broke_through}); }),
-      refused("an own record without the arguments of its type",
-              [](simulation& w) { living(w).addhistory({event::broke_through}); }),
-      {"a world record without a type", with_appended("log_value", {0, 2}), true},
-      {"an own record without a type", with_appended("persons_log", {someone, 2}), true},
       named(""),
       named("Lianh"),
       named("Li\nan"),
@@ -190,6 +180,46 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
     for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
     const std::string state = game.save();
     EXPECT_EQ(state_in(game.disk.all()), state);
+  }
+}
+
+/// Whether `records` hold `record`, and it gives no line.
+bool holds_untold(const record_list& records, const numbers& record, const simulation& w) {
+  return std::ranges::any_of(records, [&](historyrecord held) {
+    return std::ranges::equal(held, record) && !history::re(held, w);
+  });
+}
+
+TEST_F(load_check, keeps_records_too_short_for_their_lines_and_tells_none_of_them) {
+  saved_world before(saved.image);
+  ASSERT_TRUE(before.saves.load());
+  const int someone = living(before.w).id;
+  const auto broke_through = static_cast<int>(event::broke_through);
+  const std::vector<numbers> of_the_world{{0, 2, broke_through}, {0, 2}},
+      own{{someone, 2, broke_through}, {someone}};
+  const auto appending = [](const std::vector<numbers>& records) {
+    return [&records](std::string& text) {
+      for (const numbers& record : records) record_file::write(text, record);
+    };
+  };
+  const disk_image image =
+      in_every_generation(in_every_generation(saved.image, "log_value", appending(of_the_world)),
+                          "persons_log", appending(own));
+  EXPECT_FALSE(is_refused(image));
+
+  saved_world game(image);
+  ASSERT_TRUE(game.saves.load());
+  game.w.days.catch_up(10 * days_in_a_year);
+  for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
+  const std::string state = game.save();
+  saved_world next(game.disk.all());
+  ASSERT_TRUE(next.saves.load());
+  EXPECT_EQ(next.state(), state);
+  for (const numbers& record : of_the_world) {
+    EXPECT_TRUE(holds_untold(next.w.chronicle.historylistall, record, next.w));
+  }
+  for (const numbers& record : own) {
+    EXPECT_TRUE(holds_untold(next.w.persons.peek(someone).history, record, next.w));
   }
 }
 
