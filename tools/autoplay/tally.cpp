@@ -1,4 +1,4 @@
-#include "tally.h"
+#include "autoplay/tally.h"
 
 #include <vector>
 
