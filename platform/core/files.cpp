@@ -71,7 +71,7 @@ std::string files::read(const std::string& name) const {
 }
 
 void files::replace(const std::string& name, std::string_view text) {
-  const std::string draft = name + ".new";
+  const std::string draft = draft_of(name);
   write(draft, text);
   flush(draft);
   rename(draft, name);

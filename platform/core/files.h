@@ -38,6 +38,8 @@ class files {
   std::string read(const std::string& name) const;
   /// Writes so that a crash at any moment leaves either the old content or the new.
   void replace(const std::string& name, std::string_view text);
+  /// Where `replace` writes the new content first. A crash can leave it behind.
+  static std::string draft_of(const std::string& name) { return name + ".new"; }
 };
 
 /// A real folder. The files that it creates are readable by their owner only.

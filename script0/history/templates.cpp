@@ -1,11 +1,5 @@
 #include "history/templates.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <vector>
-
-#include "tables/records.h"
-
 namespace annals::history {
 namespace {
 
@@ -629,26 +623,6 @@ constexpr exception_row exceptions[] = {
     {spirit_yang_received, about_the_pet, ".0 pet .1 pet_yang .2"},
 };
 
-/// One past the last element of the record that the parts read.
-std::size_t numbers_read(const pattern& parts) {
-  std::size_t count = record_head;
-  for (const part& what : parts) {
-    const bool reads_two =
-        what.shows == slot::title || what.shows == slot::gift || what.shows == slot::level;
-    count = std::max<std::size_t>(count, (reads_two ? what.second : what.first) + 1);
-  }
-  return count;
-}
-
-/// What the test that picks between a line's two forms reads.
-std::size_t numbers_read(condition test) {
-  switch (test) {
-    case condition::names_an_apprentice: return 6;
-    case condition::master_is_player: return 7;
-    default: return record_head;  // The pet's record alone has an argument that tells it.
-  }
-}
-
 }  // namespace
 
 const std::map<event, line_template>& templates() {
@@ -662,22 +636,6 @@ const std::map<event, line_template>& templates() {
     return all;
   }();
   return parsed;
-}
-
-std::size_t numbers_told(event type) {
-  // By the type's number, since a long chronicle asks for every record as it is read.
-  static const std::vector<std::uint8_t> counts = [] {
-    std::vector<std::uint8_t> all;
-    for (const auto& [told, form] : templates()) {
-      const auto at = static_cast<std::size_t>(told);
-      if (at >= all.size()) all.resize(at + 1, record_head);
-      all[at] = static_cast<std::uint8_t>(std::max(
-          {numbers_read(form.usual), numbers_read(form.instead), numbers_read(form.when)}));
-    }
-    return all;
-  }();
-  const auto at = static_cast<std::size_t>(type);
-  return at < counts.size() ? counts[at] : record_head;
 }
 
 }  // namespace annals::history

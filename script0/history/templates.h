@@ -24,8 +24,4 @@ struct line_template {
 /// The template of every type of event.
 const std::map<event, line_template>& templates();
 
-/// How many numbers a record of this type holds at least: all that its line may read. A type that
-/// has no template needs its head alone.
-std::size_t numbers_told(event type);
-
 }  // namespace annals::history

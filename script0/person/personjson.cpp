@@ -190,8 +190,9 @@ std::string person::save() const {
 }
 
 void person::load(json::value saved) {
-  // The game writes each member once: one that stood twice would be read twice, and one that is
-  // missing would keep its default. The last place stands for "oc", which the load does not read.
+  // The game writes each member once: one that stood twice would be read twice, and a second id
+  // would put him in another's place. One that is missing keeps the default that he was made with,
+  // which the checks of the load then look at. The last place stands for "oc", which is not read.
   constexpr std::size_t written = std::size(save_form::fields);
   std::array<bool, written + 1> found{};
   saved.each_member([&](std::string_view name, json::value value) {
@@ -203,9 +204,6 @@ void person::load(json::value saved) {
     if (known == std::end(save_form::fields)) return;
     std::visit([&](auto member) { read(value, this->*member); }, known->member);
   });
-  if (std::ranges::find(found, false) != found.end()) {
-    throw json::error(platform::cat("person ", id, " lacks a member"));
-  }
   settle_loaded();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/log_views.h"
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "screens/widgets.h"
@@ -37,10 +38,21 @@ record_list world_records(const record_list& chronicle, int from, int until, log
 record_list own_records(const record_list& history, int from, int until) {
   record_list page;
   for (const historyrecord record : history) {
+    if (record.size() < record_head) continue;
     if (page_year(record) >= from && page_year(record) < until) page.push_back(record);
   }
   if (page.empty()) page.push_back(0, 0, {event::no_event});
   return page;
+}
+
+/// The year of the first record of a history that is long enough to be told, or of the last one
+/// when `last`. Those too short for a line have no page, wherever a save kept them.
+std::optional<int> told_year(const record_list& history, bool last) {
+  for (int i = 0; i < history.size(); ++i) {
+    const historyrecord record = history[last ? history.size() - 1 - i : i];
+    if (record.size() >= record_head) return page_year(record);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -124,15 +136,15 @@ void person_history::showinfohistory(int id) {
   const auto history = [&w = c_.w, id]() -> const record_list& {
     return w.persons.peek(id).history;
   };
-  const auto year_at = [=, &w = c_.w](auto end) {
-    return history().empty() ? w.ints[key::year] : page_year((history().*end)());
+  const auto year_at = [=, &w = c_.w](bool last) {
+    return told_year(history(), last).value_or(w.ints[key::year]);
   };
   pages_.screen().show();
   pages_.screen().find("line/title").set_text(rename(c_.w, id));
-  pages_.allow_paging(!history().empty());
+  pages_.allow_paging(told_year(history(), false).has_value());
   pages_.open(
-      {.first_year = [=] { return year_at(&record_list::front); },
-       .last_year = [=] { return year_at(&record_list::back); },
+      {.first_year = [=] { return year_at(false); },
+       .last_year = [=] { return year_at(true); },
        .between = [=](int from, int until) { return own_records(history(), from, until); }});
 }
 

@@ -46,31 +46,59 @@ TEST_F(personjson, reads_back_the_same_with_its_sets_in_order) {
   EXPECT_FALSE(copy.oc);
 }
 
-/// `text` with the value of its member `name` replaced.
-std::string with_member(std::string text, std::string_view name, std::string_view value) {
+/// Where the value of the member `name` stands in `text`: its first place and its length.
+std::pair<std::size_t, std::size_t> value_in(std::string_view text, std::string_view name) {
   const std::string spelled = platform::cat('"', name, "\":");
   const std::size_t at = text.find(spelled) + spelled.size();
   const std::size_t end = text[at] == '[' ? text.find(']', at) + 1 : text.find_first_of(",}", at);
-  return text.replace(at, end - at, value);
+  return {at, end - at};
+}
+
+/// `text` with the value of its member `name` replaced.
+std::string with_member(std::string text, std::string_view name, std::string_view value) {
+  const auto [at, length] = value_in(text, name);
+  return text.replace(at, length, value);
+}
+
+/// `text` without its member `name`, which is not the first.
+std::string without_member(std::string text, std::string_view name) {
+  const auto [at, length] = value_in(text, name);
+  const std::size_t first = text.rfind(',', at);
+  return text.erase(first, at + length - first);
 }
 
 TEST_F(personjson, refuses_what_would_break_the_rules_but_not_what_they_mend) {
   const std::string whole = add_man(sect::swords, {3, 2}).save();
-  std::string without_cc = whole, twice = whole;
-  without_cc.erase(without_cc.find(R"("cc":0,)"), 7);
+  std::string twice = whole;
   twice.insert(twice.size() - 1, R"(,"id":5)");
   for (const std::string& damaged :
        {with_member(whole, "dans", "[1,2]"), with_member(whole, "_level_l", "10"),
         with_member(whole, "_level_s", "4"), with_member(whole, "_lg", "8"),
         with_member(whole, "_ftype", "3"), with_member(whole, "_tags", "[32]"),
-        with_member(whole, "id", "-1"), with_member(whole, "_age", R"("old")"), without_cc, twice,
-        std::string(R"({"id":86})"), whole.substr(0, whole.size() - 1) + R"(,"oc":true})",
-        std::string("[]")}) {
+        with_member(whole, "id", "-1"), with_member(whole, "_age", R"("old")"), twice,
+        whole.substr(0, whole.size() - 1) + R"(,"oc":true})", std::string("[]")}) {
     EXPECT_THROW(loaded(damaged), std::exception) << damaged;
   }
   const std::string mended =
       with_member(with_member(with_member(whole, "_fami", "77"), "_job", "9"), "_age", "5");
   EXPECT_EQ(loaded(mended.substr(0, mended.size() - 1) + R"(,"unknown":1})").age, 5);
+}
+
+TEST_F(personjson, lacking_members_is_read_with_their_defaults_and_the_rest_as_saved) {
+  person& p = add_man(sect::swords, {3, 2});
+  p.fly = true;
+  p.cc = 2;
+  p.addtag(trait::clever);
+  p.frs1.insert(4);
+  const std::string whole = p.save(), fresh = person(w).save();
+  for (const char* name : {"_fly", "_onstar", "_tags", "cc", "_level_s", "_frs1"}) {
+    const auto [at, length] = value_in(fresh, name);
+    EXPECT_EQ(loaded(without_member(whole, name)).save(),
+              with_member(whole, name, fresh.substr(at, length)))
+        << name;
+  }
+  const person bare = loaded(R"({"id":86})");
+  EXPECT_EQ(bare.save(), with_member(fresh, "id", "86"));
 }
 
 TEST_F(personjson, is_read_fast_as_it_is_spelled_and_left_to_the_reader_otherwise) {
@@ -101,7 +129,7 @@ TEST_F(personjson, is_read_fast_as_it_is_spelled_and_left_to_the_reader_otherwis
   for (const std::string& other :
        {replaced(R"(,"namef")", R"(, "namef")"), replaced(R"("oc":false)", R"("oc":true)"),
         replaced(R"("_d":true,"_li":true,)", R"("_li":true,"_d":true,)"),
-        replaced(R"("lvuptime":0)", R"("lvuptime":0,"new":1)")}) {
+        replaced(R"("lvuptime":0)", R"("lvuptime":0,"new":1)"), replaced(R"("cc":0,)", "")}) {
     platform::json::scanner in(other);
     EXPECT_FALSE(person(w).load(in)) << other;
     EXPECT_EQ(loaded(other).save(), text) << other;

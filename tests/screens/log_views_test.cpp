@@ -79,6 +79,25 @@ TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
               testing::HasSubstr(dns::af["noevent"]));
 }
 
+TEST_F(logs, a_history_pages_by_the_records_that_give_lines_and_not_those_too_short_for_one) {
+  // A save may keep such records at either end: they give no line and have no page.
+  person& p = meet();
+  p.history.clear();
+  p.history.push_back(std::vector{p.id});
+  for (const int year : {25, 60, 79}) p.history.push_back(p.id, year, {event::life_began});
+  p.history.push_back(std::vector{p.id, 90});
+  p.history.push_back(std::vector{p.id});
+  g->game.view().showinfo(p.id);
+  click("info/content/historybt");
+  EXPECT_EQ(text("infolog/pagetext"), years(60, 79));
+  EXPECT_EQ(lines("infolog"), 2u);
+  EXPECT_EQ(turn("infolog", "nextbt"), years(20, 39));
+  EXPECT_EQ(turn("infolog", "prebt"), years(60, 79));
+  EXPECT_EQ(turn("infolog", "prebt"), years(40, 59));
+  EXPECT_EQ(turn("infolog", "prebt"), years(20, 39));
+  EXPECT_EQ(turn("infolog", "prebt"), years(60, 79));
+}
+
 TEST_F(logs, a_history_of_years_that_no_world_reaches_pages_from_the_first_year_to_the_last) {
   person& p = meet();
   p.history.clear();

@@ -136,6 +136,10 @@ TEST_F(crash, a_new_world_that_is_cut_off_leaves_the_last_life_or_the_new_one) {
 TEST_F(crash, a_new_life_that_is_cut_off_loses_no_file_of_the_one_that_could_not_be_read) {
   disk_image image = saved.image;
   image["preferences.ini"] = "uuid=" + another_uuid + "\n";
+  // Its last save was cut off too, before the mark took its place.
+  const std::string mark = file_name(mark_stem, generation::current);
+  image[platform::files::draft_of(mark)] = image.at(mark);
+  image.erase(mark);
   const step fail_to_load = [](saved_world& game) { EXPECT_FALSE(game.saves.load()); };
   const step start_anew = [](saved_world& game) {
     game.saves.set_aside();
@@ -143,7 +147,7 @@ TEST_F(crash, a_new_life_that_is_cut_off_loses_no_file_of_the_one_that_could_not
     game.save();
   };
   const auto expect_all_kept = [&](const disk_image& now) {
-    EXPECT_THAT(lost_saves(saved.image, now), IsEmpty());
+    EXPECT_THAT(lost_saves(image, now), IsEmpty());
   };
   for (const int failures : {one, all_further}) {
     at_each_operation(image, failures, fail_to_load, start_anew, [&](auto& game, bool) {
@@ -158,7 +162,7 @@ TEST_F(crash, a_new_life_that_is_cut_off_loses_no_file_of_the_one_that_could_not
       expect_all_kept(next.disk.all());
       if (failures == all_further) return;
       expect_recovery(game);
-      EXPECT_THAT(moved_aside(game.disk.all()), ElementsAre(Pair(_, saves_in(saved.image))));
+      EXPECT_THAT(moved_aside(game.disk.all()), ElementsAre(Pair(_, saves_in(image))));
     });
   }
 }

@@ -1,9 +1,11 @@
 // What a start accepts, the game can go on saving: a save that it turns away falls back to the
 // generation before, and either way twenty years later the next start loads what was saved.
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "history/history.h"
 #include "startup/saves/record_file.h"
 #include "support/saved_world.h"
 #include "tables/counts.h"
@@ -13,6 +15,22 @@ namespace {
 
 using platform::cat;
 using numbers = std::vector<int>;
+
+/// `persons`, the text of "persons_value", with the record of person `id` changed by `change`.
+void change_person(std::string& persons, int id, const std::function<void(std::string&)>& change) {
+  const std::size_t first = persons.rfind(R"("{)", persons.find(cat(R"(\"id\":)", id, ",")));
+  const std::size_t end = persons.find(R"(}")", first) + 1;
+  std::string record = persons.substr(first + 1, end - first - 1);
+  change(record);
+  persons.replace(first + 1, end - first - 1, record);
+}
+
+/// `image` with the file `stem` of each of the three generations changed by `change`.
+disk_image in_every_generation(disk_image image, std::string_view stem,
+                               const std::function<void(std::string&)>& change) {
+  for (const generation which : all_generations) change(image.at(file_name(stem, which)));
+  return image;
+}
 
 /// An edit of the saves, and whether a start must turn the generation away.
 struct edit {
@@ -28,18 +46,7 @@ struct load_check : ::testing::Test {
   /// The current "persons_value" with the record of person `id` changed by `change`.
   disk_image with_record(int id, const std::function<void(std::string&)>& change) const {
     disk_image image = saved.image;
-    std::string& text = image.at("persons_value.sa");
-    const std::size_t first = text.rfind(R"("{)", text.find(cat(R"(\"id\":)", id, ",")));
-    const std::size_t end = text.find(R"(}")", first) + 1;
-    std::string record = text.substr(first + 1, end - first - 1);
-    change(record);
-    text.replace(first + 1, end - first - 1, record);
-    return image;
-  }
-
-  disk_image with_appended(const std::string& stem, const numbers& record) const {
-    disk_image image = saved.image;
-    record_file::write(image.at(stem + ".sa"), record);
+    change_person(image.at("persons_value.sa"), id, change);
     return image;
   }
 
@@ -104,7 +111,7 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
            [&](std::string& r) { r.insert(r.size() - 1, cat(R"(,\"id\":)", someone + 1)); }),
        true},
       {"a record of its id alone",
-       with_record(someone, [&](std::string& r) { r = cat(R"({\"id\":)", someone, "}"); }), true},
+       with_record(someone, [&](std::string& r) { r = cat(R"({\"id\":)", someone, "}"); }), false},
       refused("an age below none", [](simulation& w) { living(w).age = -3; }),
       refused("the living with less than no power", [](simulation& w) { living(w).set_atk(-1); }),
       refused("a full power below none", [](simulation& w) { living(w).atkmax = -2; }),
@@ -136,12 +143,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
               }),
       refused("ears of no kind",
               [](simulation& w) { w.personsface.savenewface({.id = 1, .ear = ear_shape{9}}); }),
-      refused("a world record without the arguments of its type",
-              [](simulation& w) { w.addhistory({event::broke_through}); }),
-      refused("an own record without the arguments of its type",
-              [](simulation& w) { living(w).addhistory({event::broke_through}); }),
-      {"a world record without a type", with_appended("log_value", {0, 2}), true},
-      {"an own record without a type", with_appended("persons_log", {someone, 2}), true},
       named(""),
       named("Lianh"),
       named("Li\nan"),
@@ -180,6 +181,89 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
     const std::string state = game.save();
     EXPECT_EQ(state_in(game.disk.all()), state);
   }
+}
+
+/// Whether `records` hold `record`, and it gives no line.
+bool holds_untold(const record_list& records, const numbers& record, const simulation& w) {
+  return std::ranges::any_of(records, [&](historyrecord held) {
+    return std::ranges::equal(held, record) && !history::re(held, w);
+  });
+}
+
+TEST_F(load_check, keeps_records_too_short_for_their_lines_and_tells_none_of_them) {
+  saved_world before(saved.image);
+  ASSERT_TRUE(before.saves.load());
+  const int someone = living(before.w).id;
+  const auto broke_through = static_cast<int>(event::broke_through);
+  const std::vector<numbers> of_the_world{{0, 2, broke_through}, {0, 2}},
+      own{{someone, 2, broke_through}, {someone}};
+  const auto appending = [](const std::vector<numbers>& records) {
+    return [&records](std::string& text) {
+      for (const numbers& record : records) record_file::write(text, record);
+    };
+  };
+  const disk_image image =
+      in_every_generation(in_every_generation(saved.image, "log_value", appending(of_the_world)),
+                          "persons_log", appending(own));
+  EXPECT_FALSE(is_refused(image));
+
+  saved_world game(image);
+  ASSERT_TRUE(game.saves.load());
+  game.w.days.catch_up(10 * days_in_a_year);
+  for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
+  const std::string state = game.save();
+  saved_world next(game.disk.all());
+  ASSERT_TRUE(next.saves.load());
+  EXPECT_EQ(next.state(), state);
+  for (const numbers& record : of_the_world) {
+    EXPECT_TRUE(holds_untold(next.w.chronicle.historylistall, record, next.w));
+  }
+  for (const numbers& record : own) {
+    EXPECT_TRUE(holds_untold(next.w.persons.peek(someone).history, record, next.w));
+  }
+}
+
+TEST_F(load_check, reads_a_person_who_lacks_members_with_their_defaults_but_not_one_twice) {
+  const disk_image starred = saved.after([](simulation& w) {
+    living(w).force_star();
+    living(w).addtag(trait::clever);
+  });
+  saved_world whole(starred);
+  ASSERT_TRUE(whole.saves.load());
+  person& expected = whole.w.persons[living(whole.w).id];
+  const auto lacking = [&](std::string& persons) {
+    change_person(persons, expected.id, [](std::string& record) {
+      for (const std::string_view member : {"_fly", "_onstar", "_tags"}) {
+        const std::size_t at = record.find(cat(R"(,\")", member, R"(\":)"));
+        record.erase(at, record.find(R"(,\")", at + 1) - at);
+      }
+    });
+  };
+  const disk_image image = in_every_generation(starred, "persons_value", lacking);
+  EXPECT_FALSE(is_refused(image));
+  expected.fly = false;
+  expected.set_onstar(false);
+  expected.tags = {};
+
+  saved_world game(image);
+  ASSERT_TRUE(game.saves.load());
+  EXPECT_EQ(game.w.persons.peek(expected.id).save(), expected.save());
+  game.save();
+  saved_world again(game.disk.all());
+  ASSERT_TRUE(again.saves.load());
+  EXPECT_EQ(again.w.persons.peek(expected.id).save(), expected.save());
+
+  again.w.days.catch_up(10 * days_in_a_year);
+  for (int id = 0; id < again.w.persons.size(); ++id) again.w.persons[id].oc = true;
+  const std::string state = again.save();
+  EXPECT_EQ(state_in(again.disk.all()), state);
+
+  const auto twice = [&](std::string& persons) {
+    change_person(persons, expected.id, [](std::string& record) {
+      record.insert(record.size() - 1, R"(,\"_fly\":true)");
+    });
+  };
+  EXPECT_EQ(state_in(in_every_generation(starred, "persons_value", twice)), std::nullopt);
 }
 
 }  // namespace

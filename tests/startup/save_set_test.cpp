@@ -379,9 +379,15 @@ TEST_F(save_files, that_are_damaged_during_play_are_written_anew_and_not_backed_
 }
 
 TEST_F(save_files, that_cannot_be_read_are_moved_aside_by_the_first_save_of_another_life) {
-  // Cut off in the middle of a save, the current generation has lost its mark.
+  // Cut off before their marks took their places, the current and the last loaded generation have
+  // them only as drafts. A save of the settings alone left one too.
   disk_image image = saved.image;
-  image.erase(file_name(mark_stem, generation::current));
+  for (const generation which : {generation::current, generation::last_loaded}) {
+    const std::string mark = file_name(mark_stem, which);
+    image[platform::files::draft_of(mark)] = image.at(mark);
+    image.erase(mark);
+  }
+  image[platform::files::draft_of("sf_value.sa")] = image.at("sf_value.sa");
   image["preferences.ini"] = "uuid=" + another_uuid + "\n";
   saved_world first(image);
   ASSERT_FALSE(first.saves.load());

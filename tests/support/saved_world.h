@@ -49,10 +49,12 @@ inline disk_image generation_in(const disk_image& image, generation which) {
   return files;
 }
 
-/// The save files that lie in the data folder itself.
+/// The save files that lie in the data folder itself, with the drafts that a crash left of them.
 inline disk_image saves_in(disk_image image) {
   std::erase_if(image, [](const auto& file) {
-    return !file.first.ends_with(".sa") || file.first.find('/') != std::string::npos;
+    const std::string& name = file.first;
+    return !(name.ends_with(".sa") || name.ends_with(".sa.new")) ||
+           name.find('/') != std::string::npos;
   });
   return image;
 }

@@ -109,7 +109,27 @@ std::string pointing_at_himself(mutator& chance, std::string persons) {
   return persons.replace(first, end - first, in_a_set ? cat("[", id, "]") : cat(id));
 }
 
-std::string record_cut_short(mutator& chance, std::string records) {
+std::string member_missing(mutator& chance, std::string persons) {
+  // Without his id a person has no place, and for that alone the load turns him away.
+  constexpr std::string_view id = R"(,\"id\":)";
+  record at = some_person(chance, persons);
+  if (at.first == none) return persons;
+  for (int dropped = chance.one_in(4) ? 2 + chance.below(4) : 1; dropped > 0; --dropped) {
+    std::vector<std::size_t> members;
+    for (std::size_t found = persons.find(R"(,\")", at.first); found < at.last;
+         found = persons.find(R"(,\")", found + 1)) {
+      if (persons.compare(found, id.size(), id) != 0) members.push_back(found);
+    }
+    if (members.empty()) break;
+    const std::size_t first = chance.one_of(members);
+    const std::size_t end = std::min(persons.find(R"(,\")", first + 1), at.last);
+    persons.erase(first, end - first);
+    at.last -= end - first;
+  }
+  return persons;
+}
+
+std::string record_cut_short(mutator& chance, std::string records, std::size_t kept) {
   constexpr std::string_view opening = R"("{\"re\":[)", closing = R"(]}")";
   std::vector<std::size_t> starts;
   for (std::size_t at = records.find(opening); at != none; at = records.find(opening, at + 1)) {
@@ -124,7 +144,8 @@ std::string record_cut_short(mutator& chance, std::string records) {
        comma = records.find(',', comma + 1)) {
     cuts.push_back(comma);
   }
-  const std::size_t cut = chance.one_of(cuts);
+  if (cuts.size() <= kept) return records;
+  const std::size_t cut = cuts[kept + chance.below(static_cast<int>(cuts.size() - kept))];
   return records.erase(cut, end - cut);
 }
 

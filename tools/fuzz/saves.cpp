@@ -212,18 +212,43 @@ std::string with_one_at_an_edge(mutator& chance, const disk_image& image, std::s
                       chance.with_one_at_an_edge(text.substr(first, end - first)));
 }
 
-/// Damage of a kind that once passed the load check, and the stem of the file that it is in.
-std::pair<std::string_view, std::string> known_damage(mutator& chance, const disk_image& image) {
+/// Whether a start reads the current generation, rather than turn it away.
+bool reads_current(const disk_image& image) {
+  install game(image);
+  save_reader reading = game.saves.reader(generation::current);
+  try {
+    reading.run_all();
+  } catch (const save_error&) {
+    return false;
+  }
+  return true;
+}
+
+/// Damage of a known kind, in the plain text of the file `stem`.
+struct damage_made {
+  std::string_view stem;
+  std::string text;
+  bool kept = false;  ///< The rules keep it, so the load must take it.
+};
+
+/// Damage of a kind that once passed the load check, or that it once turned away.
+damage_made known_damage(mutator& chance, const disk_image& image) {
   const auto in = [&](std::string_view stem, auto make) {
-    return std::pair{stem, make(chance, plain_text(image, stem))};
+    return damage_made{stem, make(chance, plain_text(image, stem))};
   };
-  switch (chance.below(5)) {
+  switch (chance.below(6)) {
     case 0: return in("persons_value", damage::member_twice);
     case 1: return in("persons_value", damage::count_at_its_bound);
     case 2: return in("persons_value", damage::pointing_at_himself);
-    case 3: {
+    case 3: return in("persons_value", damage::member_missing);  // The checks judge the defaults.
+    case 4: {
+      // A record too short for its line gives none, and is kept. Only a face must be whole, and
+      // one's own record must say whose it is.
       constexpr std::string_view records[] = {"log_value", "persons_log", "persons_face"};
-      return in(chance.one_of(records), damage::record_cut_short);
+      const std::string_view stem = chance.one_of(records);
+      const std::size_t kept = stem == "persons_log" ? 1 : 0;
+      return {stem, damage::record_cut_short(chance, plain_text(image, stem), kept),
+              stem != "persons_face"};
     }
     default:
       return {"helps_value", damage::name(chance, plain_text(image, "helps_key"),
@@ -244,8 +269,12 @@ target saves() {
     // then play on through a rebirth.
     const bool at_an_edge = chance.one_in(2), known = at_an_edge && chance.one_in(3);
     std::string text;
+    bool kept = false;
     if (known) {
-      std::tie(stem, text) = known_damage(chance, image);
+      damage_made made = known_damage(chance, image);
+      stem = made.stem;
+      text = std::move(made.text);
+      kept = made.kept;
     } else {
       const std::string plain = plain_text(image, stem);
       text = at_an_edge ? with_one_at_an_edge(chance, image, stem, plain) : chance.mutated(plain);
@@ -255,7 +284,8 @@ target saves() {
                                                      : "",
                                         stem, ":", difference(image, stem, text));
     image[current(stem)] = is_scrambled(stem) ? dns::EncryptDES(text, install::uuid) : text;
-    return {description, [image, seed = chance.below(1 << 20), at_an_edge] {
+    return {description, [image, seed = chance.below(1 << 20), at_an_edge, kept] {
+              require(!kept || reads_current(image), "what the rules keep was turned away");
               return live_on(image, seed, at_an_edge);
             }};
   };

@@ -11,11 +11,11 @@
 #include "autoplay/data_folder.h"
 #include "autoplay/measure.h"
 #include "autoplay/playthrough.h"
+#include "autoplay/tally.h"
 #include "platform/core/log.h"
 #include "platform/core/options.h"
 #include "startup/saves/checksum.h"
 #include "tables/texts.h"
-#include "tally.h"
 
 namespace annals {
 namespace {

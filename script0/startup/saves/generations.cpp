@@ -94,10 +94,14 @@ std::string generations::make_folder_aside(platform::moment at) {
 void generations::move_aside(const std::string& inner) {
   for (const generation which : all_generations) {
     for (const std::string_view stem : save_stems) {
-      const std::string name = file_name(stem, which), moved = platform::cat(inner, "/", name);
-      if (!folder_.exists(name)) continue;
-      if (folder_.exists(moved)) throw std::runtime_error(moved + " is there already");
-      folder_.rename(name, moved);
+      // A replacement that was cut off leaves its draft, which may hold the file's newest text.
+      const std::string name = file_name(stem, which);
+      for (const std::string& each : {name, platform::files::draft_of(name)}) {
+        const std::string moved = platform::cat(inner, "/", each);
+        if (!folder_.exists(each)) continue;
+        if (folder_.exists(moved)) throw std::runtime_error(moved + " is there already");
+        folder_.rename(each, moved);
+      }
     }
   }
   folder_.flush(inner);

@@ -59,8 +59,9 @@ class generations {
   /// Makes a new folder for saves that cannot be read and returns its name, which is the time in
   /// UTC and a number, so that such folders sort in the order in which they were made.
   std::string make_folder_aside(platform::moment at);
-  /// Moves the files of every generation into that folder as they are, the marks first. When this
-  /// is cut off, what has been moved is there and the rest here, and nothing is lost.
+  /// Moves the files of every generation into that folder as they are, the marks first, each with
+  /// its draft if one was left. When this is cut off, what has been moved is there and the rest
+  /// here, and nothing is lost.
   void move_aside(const std::string& inner);
 
  private:

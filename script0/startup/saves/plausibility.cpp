@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "history/templates.h"
 #include "tables/counts.h"
 #include "tables/dns.h"
 #include "tables/keys.h"
@@ -221,12 +220,6 @@ void check_face(const facerecord& face) {
   check("a robe", face.cloth, no_cloth, std::max(dns::c_clothn[sex], rare_wanderer_robe));
   for (const hsv& tint : {face.skin_color, face.eye_color, face.hair_color, face.cloth_color}) {
     for (const int number : {tint.hue, tint.saturation, tint.value}) check_count("a tint", number);
-  }
-}
-
-void check_record(historyrecord record) {
-  if (record.size() < record_head || record.size() < history::numbers_told(type_of(record))) {
-    throw std::out_of_range("a record lacks numbers that its line reads");
   }
 }
 

@@ -17,7 +17,5 @@ void check_settings(const mydicint& settings);
 void check_helps(const mydicstring& helps);
 void check_persons(const population& everyone);
 void check_face(const facerecord& face);
-/// A record of the world's chronicle or of a person's own.
-void check_record(historyrecord record);
 
 }  // namespace annals::plausible

@@ -76,10 +76,9 @@ void save_reader::read_sets() {
 void save_reader::read_chronicle() {
   reported_as("logv_", [this] {
     if (!has("log_value")) return;
-    read_records("log_value", [this](historyrecord record) {
-      plausible::check_record(record);
-      w_.chronicle.historylistall.push_back(record);
-    });
+    // A record that is too short for its line gives none, and stays as it was saved.
+    read_records("log_value",
+                 [this](historyrecord record) { w_.chronicle.historylistall.push_back(record); });
   });
 }
 
@@ -115,7 +114,6 @@ void save_reader::read_histories() {
       w_.persons[id].history.reserve(records, numbers);
     }
     read_records("persons_log", [this](historyrecord record) {
-      plausible::check_record(record);
       const int owner = owner_of(record);
       if (w_.persons.contains(owner)) return w_.persons[owner].history.push_back(record);
       can_grow_ = false;  // Left in the file, it would pass to whoever is born under that id.

@@ -1,4 +1,4 @@
-#include "tally.h"
+#include "autoplay/tally.h"
 
 #include <vector>
 
@@ -15,7 +15,10 @@ void tally::add(const simulation& w) {
   for (const person& p : w.persons) all.insert(all.end(), p.history.begin(), p.history.end());
 
   records += std::ssize(all);
-  for (const historyrecord record : all) written.insert(type_of(record));
+  // A save may hold a record too short to have a type, which gives no line either.
+  for (const historyrecord record : all) {
+    if (record.size() >= record_head) written.insert(type_of(record));
+  }
 
   for (const int language : {dns::chinese, dns::english}) {
     dns::init(language);
