@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tables/dns.h"
@@ -27,9 +28,11 @@ inline constexpr const look* looks[] = {&body, &skin_color, &eye,        &eye_co
 
 /// The most UTF-16 units of her name, once it is confirmed.
 inline constexpr int longest_name = 4;
-/// Whether a text could be her name: 1 to `longest_name` units of UTF-8, among them no control
-/// character and no break of the line. Colour markup needs more room than that.
-bool can_be_a_name(std::string_view text);
+/// What her name keeps of a text typed or pasted into the field: its first `longest_name` units of
+/// UTF-8, in whole characters, once the control characters and breaks of the line are dropped,
+/// which a pasted line brings along unseen and which no label shows in one line. Colour markup
+/// needs more room than is left.
+std::string name_from(std::string_view typed);
 
 /// The right arrow of a look: after `last` comes 0.
 void next_look(mydicint& ints, const look& choice);

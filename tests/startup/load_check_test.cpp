@@ -84,10 +84,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
   const auto refused = [&](std::string what, const change& made) {
     return edit{std::move(what), saved.after(made), true};
   };
-  const auto named = [&](std::string name) {
-    return refused("her name is " + name.substr(0, 20),
-                   [name](simulation& w) { w.helps.set(key::name, name); });
-  };
   const auto loads = [&](std::string what, const change& made) {
     return edit{std::move(what), saved.after(made), false};
   };
@@ -132,12 +128,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
               [](simulation& w) { living(w).addhistory({event::broke_through}); }),
       {"a world record without a type", with_appended("log_value", {0, 2}), true},
       {"an own record without a type", with_appended("persons_log", {someone, 2}), true},
-      named(""),
-      named("Lianh"),
-      named("Li\nan"),
-      named(std::string("Li\0n", 4)),
-      named("<color=#FF0000>Li</color>"),
-      named(std::string(100000, 'a')),
 
       loads("the living at the largest age", [](simulation& w) { living(w).age = most_counted; }),
       loads("the dead at the largest age", [](simulation& w) { dead(w).age = most_counted; }),
@@ -252,6 +242,43 @@ TEST_F(load_check, turns_away_a_face_of_neither_sex_or_with_a_number_past_every_
       change_face(face);
       w.personsface.savenewface(face);
     })));
+  }
+}
+
+TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
+  const std::pair<std::string, std::string> names[] = {
+      // As an earlier creation screen kept them, pasted with the end of a line or a tab: four
+      // units of "Wen\r\n".
+      {"Mei\n", "Mei"},
+      {"Li\tn", "Lin"},
+      {"Wen\r", "Wen"},
+      {"苏晚\n", "苏晚"},
+      {std::string("Li\0n", 4), "Lin"},
+      {"Li\u2028", "Li"},
+      {"\u0085Li\x7f", "Li"},
+      // As older releases kept them, uncut.
+      {"Lianhua", "Lian"},
+      {"abc𠮷", "abc"},
+      {"<color=#FF0000>Li</color>", "<col"},
+      {std::string(100000, 'a'), "aaaa"},
+      {"𠮷 a", "𠮷 a"},
+      {"", ""},
+      // Still a name, so that a restart carries her life into the next.
+      {"\r\n", " "},
+  };
+  for (const auto& [stored, kept] : names) {
+    SCOPED_TRACE(stored.substr(0, 20));
+    const auto name = [](std::string text) {
+      return [text](simulation& w) { w.helps.set(key::name, text); };
+    };
+    const disk_image image = saved_everywhere(saved, name(stored)).first;
+    const std::string state = saved_everywhere(saved, name(kept)).second;
+    saved_world game(image);
+    ASSERT_TRUE(game.saves.load());
+    EXPECT_EQ(game.w.helps[key::name], kept);
+    EXPECT_EQ(game.state(), state);
+    expect_to_play_on(game);
+    EXPECT_EQ(game.w.helps[key::name], kept);
   }
 }
 

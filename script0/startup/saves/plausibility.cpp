@@ -192,12 +192,6 @@ void check_settings(const mydicint& settings) {
                         {setting::savetime, 0, dns::savetime.size() - 1}});
 }
 
-void check_helps(const mydicstring& helps) {
-  if (!creation::can_be_a_name(helps[key::name])) {
-    throw std::out_of_range("her name is none that she could have chosen");
-  }
-}
-
 void check_persons(const population& everyone) {
   for (const person& p : everyone) {
     check_links(p, everyone.size() - 1);
