@@ -16,6 +16,11 @@ std::string count_at_its_bound(mutator& chance, std::string persons);
 std::string pointing_at_himself(mutator& chance, std::string persons);
 /// In "log_value", "persons_log" or "persons_face": a record that lacks its last numbers.
 std::string record_cut_short(mutator& chance, std::string records);
+/// In "persons_face": a face with a part that its atlas lacks, before the first or past the last.
+std::string part_beyond_its_atlas(mutator& chance, std::string faces);
+/// In "helps_value", whose keys are `keys`: a name as earlier creation screens kept one that was
+/// pasted.
+std::string pasted_name(mutator& chance, const std::string& keys, const std::string& values);
 /// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take.
 std::string name(mutator& chance, const std::string& keys, const std::string& values);
 

@@ -170,11 +170,14 @@ void live_again(install& game, int seed) {
 }
 
 /// Loads, plays a year and, when `reborn`, a rebirth and some days of the next life. Then the
-/// world must read its own save back.
-bool live_on(const disk_image& image, int seed, bool reborn) {
+/// world must read its own save back. What the rules `keep` must load.
+bool live_on(const disk_image& image, int seed, bool reborn, bool keep) {
   const int errors = platform::swallowed_errors();
   install game(image);
-  if (!game.saves.load()) return false;
+  if (!game.saves.load()) {
+    require(!keep, "what the rules keep was turned away");
+    return false;
+  }
   resume_life(game.w);
   play_eventful_days(game.w, game.dice, seed, days_to_play);
   if (reborn) {
@@ -212,12 +215,23 @@ std::string with_one_at_an_edge(mutator& chance, const disk_image& image, std::s
                       chance.with_one_at_an_edge(text.substr(first, end - first)));
 }
 
-/// Damage of a kind that once passed the load check, and the stem of the file that it is in.
-std::pair<std::string_view, std::string> known_damage(mutator& chance, const disk_image& image) {
-  const auto in = [&](std::string_view stem, auto make) {
-    return std::pair{stem, make(chance, plain_text(image, stem))};
+/// Damage of a kind that once passed the load check, in the plain text of one file.
+struct known_damage {
+  std::string_view stem;
+  std::string text;
+  bool kept = false;  ///< The rules keep it, and so must a start.
+};
+
+known_damage some_known_damage(mutator& chance, const disk_image& image) {
+  const auto in = [&](std::string_view stem, auto make, bool kept = false) {
+    return known_damage{stem, make(chance, plain_text(image, stem)), kept};
   };
-  switch (chance.below(5)) {
+  const auto in_names = [&](auto make, bool kept = false) {
+    return known_damage{
+        "helps_value",
+        make(chance, plain_text(image, "helps_key"), plain_text(image, "helps_value")), kept};
+  };
+  switch (chance.below(7)) {
     case 0: return in("persons_value", damage::member_twice);
     case 1: return in("persons_value", damage::count_at_its_bound);
     case 2: return in("persons_value", damage::pointing_at_himself);
@@ -225,9 +239,9 @@ std::pair<std::string_view, std::string> known_damage(mutator& chance, const dis
       constexpr std::string_view records[] = {"log_value", "persons_log", "persons_face"};
       return in(chance.one_of(records), damage::record_cut_short);
     }
-    default:
-      return {"helps_value", damage::name(chance, plain_text(image, "helps_key"),
-                                          plain_text(image, "helps_value"))};
+    case 4: return in("persons_face", damage::part_beyond_its_atlas, true);
+    case 5: return in_names(damage::pasted_name, true);
+    default: return in_names(damage::name);
   }
 }
 
@@ -244,8 +258,12 @@ target saves() {
     // then play on through a rebirth.
     const bool at_an_edge = chance.one_in(2), known = at_an_edge && chance.one_in(3);
     std::string text;
+    bool kept = false;
     if (known) {
-      std::tie(stem, text) = known_damage(chance, image);
+      known_damage damage = some_known_damage(chance, image);
+      stem = damage.stem;
+      text = std::move(damage.text);
+      kept = damage.kept;
     } else {
       const std::string plain = plain_text(image, stem);
       text = at_an_edge ? with_one_at_an_edge(chance, image, stem, plain) : chance.mutated(plain);
@@ -255,8 +273,8 @@ target saves() {
                                                      : "",
                                         stem, ":", difference(image, stem, text));
     image[current(stem)] = is_scrambled(stem) ? dns::EncryptDES(text, install::uuid) : text;
-    return {description, [image, seed = chance.below(1 << 20), at_an_edge] {
-              return live_on(image, seed, at_an_edge);
+    return {description, [image, seed = chance.below(1 << 20), at_an_edge, kept] {
+              return live_on(image, seed, at_an_edge, kept);
             }};
   };
 }
