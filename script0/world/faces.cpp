@@ -15,7 +15,6 @@ constexpr table gentle_eyes{0, 2, 3, 4, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 
 constexpr table gentle_mouths{2, 3, 4, 5, 6, 7, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20};
 constexpr table monk_mouths{4, 5, 6, 13, 14, 15, 16, 18};
 
-constexpr int rare_wanderer_robe = 3;
 constexpr int player_robe = 3;
 constexpr int pet_robe = 2;
 constexpr hsv untinted{0, 100, 100};

@@ -7,6 +7,9 @@ namespace annals {
 
 class simulation;
 
+/// The robe that one wanderer in a hundred wears, which only women's clothes count among theirs.
+inline constexpr int rare_wanderer_robe = 3;
+
 /// What grows on the head of a kind of beast.
 ear_shape beast_ears(int kind);
 
