@@ -28,10 +28,9 @@ inline constexpr const look* looks[] = {&body, &skin_color, &eye,        &eye_co
 
 /// The most UTF-16 units of her name, once it is confirmed.
 inline constexpr int longest_name = 4;
-/// What her name keeps of a text typed or pasted into the field: its first `longest_name` units of
-/// UTF-8, in whole characters, once the control characters and breaks of the line are dropped,
-/// which a pasted line brings along unseen and which no label shows in one line. Colour markup
-/// needs more room than is left.
+/// Her name, of a text typed or pasted into the field: its first `longest_name` UTF-16 units, in
+/// whole characters, once the control characters and line breaks are dropped. A copied line brings
+/// them along unseen, and no label shows them within one line. Colour markup needs more room.
 std::string name_from(std::string_view typed);
 
 /// The right arrow of a look: after `last` comes 0.

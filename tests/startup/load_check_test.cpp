@@ -247,8 +247,8 @@ TEST_F(load_check, turns_away_a_face_of_neither_sex_or_with_a_number_past_every_
 
 TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
   const std::pair<std::string, std::string> names[] = {
-      // As an earlier creation screen kept them, pasted with the end of a line or a tab: four
-      // units of "Wen\r\n".
+      // As an earlier creation screen kept what was pasted: the first four units, so "Wen\r" of
+      // "Wen\r\n".
       {"Mei\n", "Mei"},
       {"Li\tn", "Lin"},
       {"Wen\r", "Wen"},
@@ -256,7 +256,7 @@ TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
       {std::string("Li\0n", 4), "Lin"},
       {"Li\u2028", "Li"},
       {"\u0085Li\x7f", "Li"},
-      // As older releases kept them, uncut.
+      // Longer than the creation screen keeps.
       {"Lianhua", "Lian"},
       {"abc𠮷", "abc"},
       {"<color=#FF0000>Li</color>", "<col"},
@@ -266,11 +266,11 @@ TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
       // Still a name, so that a restart carries her life into the next.
       {"\r\n", " "},
   };
+  const auto name = [](std::string text) {
+    return [text](simulation& w) { w.helps.set(key::name, text); };
+  };
   for (const auto& [stored, kept] : names) {
     SCOPED_TRACE(stored.substr(0, 20));
-    const auto name = [](std::string text) {
-      return [text](simulation& w) { w.helps.set(key::name, text); };
-    };
     const disk_image image = saved_everywhere(saved, name(stored)).first;
     const std::string state = saved_everywhere(saved, name(kept)).second;
     saved_world game(image);

@@ -59,7 +59,7 @@ void save_reader::read_helps() {
   w_.helps = read_map<std::string>("helps");
   if (!w_.helps.contains(key::name)) return;
   // Earlier creation screens kept whatever was pasted: her name loads as this one would keep it.
-  // A name of nothing else leaves a space, since a restart carries only one who has a name.
+  // Of one that held nothing else a space is left, since only a life with a name is carried over.
   const std::string kept = creation::name_from(w_.helps[key::name]);
   w_.helps.set(key::name, kept.empty() && !w_.helps[key::name].empty() ? " " : kept);
 }
