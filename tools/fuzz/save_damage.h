@@ -21,7 +21,8 @@ std::string part_beyond_its_atlas(mutator& chance, std::string faces);
 /// In "helps_value", whose keys are `keys`: a name as earlier creation screens kept one that was
 /// pasted.
 std::string pasted_name(mutator& chance, const std::string& keys, const std::string& values);
-/// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take.
+/// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take,
+/// which loads as it would keep it.
 std::string name(mutator& chance, const std::string& keys, const std::string& values);
 
 }  // namespace annals::fuzz::damage

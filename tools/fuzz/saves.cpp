@@ -226,10 +226,11 @@ known_damage some_known_damage(mutator& chance, const disk_image& image) {
   const auto in = [&](std::string_view stem, auto make, bool kept = false) {
     return known_damage{stem, make(chance, plain_text(image, stem)), kept};
   };
-  const auto in_names = [&](auto make, bool kept = false) {
+  // Every name loads, as the creation screen would keep it.
+  const auto in_names = [&](auto make) {
     return known_damage{
         "helps_value",
-        make(chance, plain_text(image, "helps_key"), plain_text(image, "helps_value")), kept};
+        make(chance, plain_text(image, "helps_key"), plain_text(image, "helps_value")), true};
   };
   switch (chance.below(7)) {
     case 0: return in("persons_value", damage::member_twice);
@@ -240,7 +241,7 @@ known_damage some_known_damage(mutator& chance, const disk_image& image) {
       return in(chance.one_of(records), damage::record_cut_short);
     }
     case 4: return in("persons_face", damage::part_beyond_its_atlas, true);
-    case 5: return in_names(damage::pasted_name, true);
+    case 5: return in_names(damage::pasted_name);
     default: return in_names(damage::name);
   }
 }
