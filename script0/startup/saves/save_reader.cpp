@@ -59,7 +59,8 @@ void save_reader::read_helps() {
   w_.helps = read_map<std::string>("helps");
   if (!w_.helps.contains(key::name)) return;
   // Earlier creation screens kept whatever was pasted: her name loads as this one would keep it.
-  // Of one that held nothing else a space is left, since only a life with a name is carried over.
+  // One of nothing but what it drops leaves a space, since a restart carries over only a life that
+  // has a name.
   const std::string kept = creation::name_from(w_.helps[key::name]);
   w_.helps.set(key::name, kept.empty() && !w_.helps[key::name].empty() ? " " : kept);
 }
