@@ -8,18 +8,6 @@
 #include "world/genesis.h"
 
 namespace annals {
-namespace {
-
-/// As much of a UTF-8 text as fits into so many UTF-16 units, in whole characters.
-std::string_view cut_to_units(std::string_view text, int units) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    units -= platform::utf16_units_begun(text[at]);
-    if (units < 0) return text.substr(0, at);
-  }
-  return text;
-}
-
-}  // namespace
 
 lifecycle::lifecycle(simulation& w, identity& player, machine host)
     : player_(player),
@@ -93,10 +81,8 @@ void lifecycle::startgame() {
 
 void lifecycle::disstartgame(std::string_view name) {
   if (c_.stage != run_stage::creating) return;
-  const std::string kept(cut_to_units(name, creation::longest_name));
-  c_.w.helps.set(key::name, kept);
-  // Pasted, a line break or a control character would be kept, and the next start turn it away.
-  if (!creation::can_be_a_name(kept)) return c_.view->showtip(dns::af["noname1"]);
+  c_.w.helps.set(key::name, creation::name_from(name));
+  if (c_.w.helps[key::name].empty()) return c_.view->showtip(dns::af["noname1"]);
 
   c_.stage = run_stage::playing;
   c_.view->close_creation();

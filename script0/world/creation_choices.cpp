@@ -7,22 +7,30 @@
 
 namespace annals::creation {
 
-bool can_be_a_name(std::string_view text) {
-  // In UTF-8: the C0 controls and DEL are single bytes, the C1 controls follow 0xc2, and the
-  // separators of lines and of paragraphs are characters of their own.
-  constexpr std::string_view breaks[] = {"\u2028", "\u2029"};
-  int units = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if (byte < 0x20 || byte == 0x7f) return false;
-    if (byte == 0xc2 && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) < 0xa0) {
-      return false;
-    }
-    units += platform::utf16_units_begun(text[at]);
+namespace {
+
+/// What no label shows within one line. In UTF-8: the C0 controls and DEL are single bytes, the C1
+/// controls follow 0xc2, and the separators of lines and of paragraphs are characters of their own.
+bool is_unseen(std::string_view character) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(character[at]); };
+  if (byte(0) < 0x20 || byte(0) == 0x7f) return true;
+  if (byte(0) == 0xc2 && character.size() == 2 && byte(1) < 0xa0) return true;
+  return character == "\u2028" || character == "\u2029";
+}
+
+}  // namespace
+
+std::string name_from(std::string_view typed) {
+  std::string name;
+  for (int units = 0; !typed.empty();) {
+    const std::string_view character = platform::first_character(typed);
+    typed.remove_prefix(character.size());
+    if (is_unseen(character)) continue;
+    units += platform::utf16_units_begun(character[0]);
+    if (units > longest_name) break;
+    name += character;
   }
-  const bool breaks_a_line = std::ranges::any_of(
-      breaks, [&](std::string_view line_break) { return text.find(line_break) != text.npos; });
-  return units >= 1 && units <= longest_name && !breaks_a_line;
+  return name;
 }
 
 void next_look(mydicint& ints, const look& choice) {

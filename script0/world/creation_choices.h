@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "tables/dns.h"
@@ -27,9 +28,10 @@ inline constexpr const look* looks[] = {&body, &skin_color, &eye,        &eye_co
 
 /// The most UTF-16 units of her name, once it is confirmed.
 inline constexpr int longest_name = 4;
-/// Whether a text could be her name: 1 to `longest_name` units of UTF-8, among them no control
-/// character and no break of the line. Colour markup needs more room than that.
-bool can_be_a_name(std::string_view text);
+/// Her name, of a text typed or pasted into the field: its first `longest_name` UTF-16 units, in
+/// whole characters, once the control characters and line breaks are dropped. A copied line brings
+/// them along unseen, and no label shows them within one line. Colour markup needs more room.
+std::string name_from(std::string_view typed);
 
 /// The right arrow of a look: after `last` comes 0.
 void next_look(mydicint& ints, const look& choice);

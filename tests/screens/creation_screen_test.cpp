@@ -81,5 +81,13 @@ TEST_F(creation, the_offered_name_fits_and_an_empty_one_is_refused) {
   EXPECT_TRUE(preview().empty());
 }
 
+TEST_F(creation, a_name_pasted_with_the_end_of_its_line_begins_a_life) {
+  robot().type(control("input0/InputField"), "苏晚\n");
+  press("enterbt");
+  EXPECT_EQ(take_tip(), "");
+  EXPECT_FALSE(shown("startgame"));
+  EXPECT_EQ(text("lrect/content/face/Text"), "苏晚");
+}
+
 }  // namespace
 }  // namespace annals

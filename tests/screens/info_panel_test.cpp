@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
+#include "screens/portrait.h"
+#include "startup/saves/record_file.h"
 #include "support/game_fixture.h"
 #include "support/scripted_peer.h"
 #include "world/names.h"
@@ -150,6 +155,36 @@ TEST_F(person_panel, brings_the_dead_back_with_the_servers_leave) {
   peer.open.at(0).done({.body = R"({"c0":1,"c1":0})"});
   robot().step(2);
   EXPECT_THAT(shown_in("text0"), ElementsAre("starbt"));
+}
+
+TEST_F(person_panel, draws_a_saved_face_without_the_hair_that_the_atlas_lacks) {
+  person& p = meet({.sex = sex_code::female});
+  p.age = 30;
+  p.set_onstar(true);
+  const int id = p.id;
+  facerecord face = w().personsface[id];
+  face.back_hair = dns::c_bhairn.female + 22;
+  // Twice, so that the backup knows her too.
+  for (int save = 0; save < 2; ++save) g->game.life().saves().qsavegame();
+  g.reset();
+  // In every generation, so that no older one can be loaded in its stead.
+  std::string record;
+  record_file::write(record, face.to_numbers());
+  for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+    if (file.path().filename().string().starts_with("persons_face")) {
+      std::ofstream(file.path(), std::ios::app) << record;
+    }
+  }
+
+  load_paused();
+  ASSERT_EQ(w().personsface[id], face);
+  open(w().persons[id]);
+  robot().step(30);
+  const person& loaded = w().persons[id];
+  face.back_hair = 0;
+  const auto drawn = portrait_painter().paint({face, loaded.age, loaded.fami(), loaded.level_l()});
+  EXPECT_EQ(card("face").shown_picture(), drawn);
+  EXPECT_EQ(at(cat("crect/content/p", id, "/face/Image")).shown_picture(), drawn);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tables/dns.h"
 #include "tables/lists.h"
 #include "tables/texts.h"
+#include "world/faces.h"
 
 namespace annals {
 namespace {
@@ -48,6 +49,23 @@ void expect_values_in_range(const person& p) {
   EXPECT_FALSE(p.live() && p.leave() && p.evtime < 1) << "away for ever";
 }
 
+/// Play draws each part of a face from those that the atlas of its sex holds.
+void expect_parts_in_their_atlas(const facerecord& face) {
+  const sex_code sex = face.sex;
+  const std::pair<int, int> parts[] = {
+      {face.body, dns::c_bodyn[sex]},
+      {static_cast<int>(face.ear), static_cast<int>(ear_shape::hare)},
+      {face.brow, dns::c_brown[sex]},
+      {face.eye, dns::c_eyen[sex]},
+      {face.mouth, dns::c_moun[sex]},
+      {face.back_hair, dns::c_bhairn[sex]},
+      {face.front_hair, dns::c_fhairn[sex]},
+      {face.cloth, std::max(dns::c_clothn[sex], rare_wanderer_robe)}};
+  for (const auto& [part, last] : parts) {
+    EXPECT_TRUE(part >= 0 && part <= last) << part << " of " << last;
+  }
+}
+
 void expect_sound(const simulation& w) {
   for (int id = 0; id < w.persons.size(); ++id) {
     SCOPED_TRACE(platform::cat("person ", id));
@@ -56,6 +74,7 @@ void expect_sound(const simulation& w) {
     expect_sound_relations(w, w.persons[id]);
     expect_values_in_range(w.persons[id]);
     EXPECT_NO_THROW(plausible::check_face(w.personsface[id]));
+    expect_parts_in_their_atlas(w.personsface[id]);
   }
   EXPECT_NO_THROW(plausible::check_persons(w.persons));
   EXPECT_NO_THROW(plausible::check_ints(w.ints));

@@ -153,16 +153,26 @@ TEST_F(first_run, cuts_the_name_to_four_units_without_splitting_a_pair) {
   }
 }
 
-TEST_F(first_run, takes_no_name_that_a_start_would_turn_away) {
-  // A field takes whatever is pasted into it.
-  for (const std::string& typed : {std::string("Li\nan"), std::string("Li\0n", 4),
-                                   std::string("\tLi"), std::string("Li\u2028")}) {
+TEST_F(first_run, drops_what_a_pasted_name_brings_that_no_label_shows_and_refuses_nothing_else) {
+  // A field takes whatever is pasted into it, and shows no break of a line.
+  const std::pair<std::string, std::string> names[] = {
+      {"苏晚\n", "苏晚"},    {"Mei\r\n", "Mei"},
+      {"Li\nan", "Lian"},    {std::string("Li\0n", 4), "Lin"},
+      {"\tLi", "Li"},        {"Li\u2028", "Li"},
+      {"Lian\nhua", "Lian"}, {"\n", ""},
+      {"\r\n\t", ""}};
+  for (const auto& [typed, kept] : names) {
     game_run run({});
     run.life.choose_language(dns::english);
     run.life.disstartgame(typed);
     run.frames(2);
-    EXPECT_THAT(run.tips, ElementsAre(dns::af["noname1"]));
-    EXPECT_FALSE(run.disk.exists(file_name(mark_stem, generation::current)));
+    EXPECT_EQ(run.w.helps[key::name], kept);
+    EXPECT_EQ(run.is_saved(), !kept.empty()) << kept;
+    if (kept.empty()) {
+      EXPECT_THAT(run.tips, ElementsAre(dns::af["noname1"]));
+    } else {
+      EXPECT_THAT(run.tips, IsEmpty());
+    }
   }
 }
 

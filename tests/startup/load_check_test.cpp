@@ -91,10 +91,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
   const auto refused = [&](std::string what, const change& made) {
     return edit{std::move(what), saved.after(made), true};
   };
-  const auto named = [&](std::string name) {
-    return refused("her name is " + name.substr(0, 20),
-                   [name](simulation& w) { w.helps.set(key::name, name); });
-  };
   const auto loads = [&](std::string what, const change& made) {
     return edit{std::move(what), saved.after(made), false};
   };
@@ -133,22 +129,6 @@ TEST_F(load_check, turns_away_what_the_game_cannot_write_and_what_it_accepts_sta
                 living(w).birthd = 29;
               }),
       refused("born on no day", [](simulation& w) { living(w).birthd = 0; }),
-      refused("a woman's body past the tables",
-              [](simulation& w) {
-                w.personsface.savenewface({.id = 1, .sex = sex_code::female, .body = 4});
-              }),
-      refused("a man's eyes past the tables",
-              [](simulation& w) {
-                w.personsface.savenewface({.id = 1, .sex = sex_code::male, .eye = 21});
-              }),
-      refused("ears of no kind",
-              [](simulation& w) { w.personsface.savenewface({.id = 1, .ear = ear_shape{9}}); }),
-      named(""),
-      named("Lianh"),
-      named("Li\nan"),
-      named(std::string("Li\0n", 4)),
-      named("<color=#FF0000>Li</color>"),
-      named(std::string(100000, 'a')),
 
       loads("the living at the largest age", [](simulation& w) { living(w).age = most_counted; }),
       loads("the dead at the largest age", [](simulation& w) { dead(w).age = most_counted; }),
@@ -264,6 +244,126 @@ TEST_F(load_check, reads_a_person_who_lacks_members_with_their_defaults_but_not_
     });
   };
   EXPECT_EQ(state_in(in_every_generation(starred, "persons_value", twice)), std::nullopt);
+}
+
+/// The newest state, changed and saved, with its files in the place of every generation, so that
+/// no older one can stand in for it; and the state that was saved.
+std::pair<disk_image, std::string> saved_everywhere(
+    const three_generations& saved, const std::function<void(simulation&)>& change) {
+  saved_world game(saved.image);
+  game.saves.load();
+  change(game.w);
+  const std::string state = game.save();
+  disk_image image = game.disk.all();
+  for (const std::string_view stem : save_stems) {
+    const std::string text = image.at(file_name(stem, generation::current));
+    for (const generation older : {generation::backup, generation::last_loaded}) {
+      image[file_name(stem, older)] = text;
+    }
+  }
+  return {image, state};
+}
+
+/// Plays twenty years on from a load, and saves: the next start loads what was saved.
+void expect_to_play_on(saved_world& game) {
+  game.w.days.catch_up(10 * days_in_a_year);
+  game.w.days.catch_up(10 * days_in_a_year);
+  for (int id = 0; id < game.w.persons.size(); ++id) game.w.persons[id].oc = true;
+  const std::string state = game.save();
+  EXPECT_EQ(state_in(game.disk.all()), state);
+}
+
+/// The first of that sex, whose face a change is made to.
+facerecord face_of_a(const simulation& w, sex_code sex) {
+  for (int id = 0; id < w.persons.size(); ++id) {
+    if (w.personsface[id].sex == sex) return w.personsface[id];
+  }
+  throw std::logic_error("nobody is of that sex");
+}
+
+TEST_F(load_check, keeps_a_face_with_parts_that_its_atlas_lacks) {
+  using change = void (*)(facerecord&);
+  const std::pair<const char*, change> parts[] = {
+      {"a back hair", [](facerecord& face) { face.back_hair = 40; }},
+      {"a front hair", [](facerecord& face) { face.front_hair = -1; }},
+      {"a body", [](facerecord& face) { face.body = 40; }},
+      {"an ear", [](facerecord& face) { face.ear = ear_shape{40}; }},
+      {"a brow", [](facerecord& face) { face.brow = -5; }},
+      {"an eye", [](facerecord& face) { face.eye = 99; }},
+      {"a mouth", [](facerecord& face) { face.mouth = most_counted; }},
+      {"a robe", [](facerecord& face) { face.cloth = 40; }},
+  };
+  for (const sex_code sex : {sex_code::female, sex_code::male}) {
+    for (const auto& [what, change_part] : parts) {
+      SCOPED_TRACE(what);
+      facerecord face;
+      const auto [image, state] = saved_everywhere(saved, [&](simulation& w) {
+        face = face_of_a(w, sex);
+        change_part(face);
+        w.personsface.savenewface(face);
+      });
+      saved_world game(image);
+      ASSERT_TRUE(game.saves.load());
+      EXPECT_EQ(game.w.personsface[face.id], face);
+      EXPECT_EQ(game.state(), state);
+      expect_to_play_on(game);
+    }
+  }
+}
+
+TEST_F(load_check, turns_away_a_face_of_neither_sex_or_with_a_number_past_every_count) {
+  using change = void (*)(facerecord&);
+  const std::pair<const char*, change> faces[] = {
+      {"a sex below the two", [](facerecord& face) { face.sex = sex_code{2}; }},
+      {"a sex above the two", [](facerecord& face) { face.sex = sex_code{5}; }},
+      {"a part", [](facerecord& face) { face.back_hair = most_counted + 1; }},
+      {"a tint", [](facerecord& face) { face.hair_color.hue = -most_counted - 1; }},
+  };
+  for (const auto& [what, change_face] : faces) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(is_refused(saved.after([&](simulation& w) {
+      facerecord face = face_of_a(w, sex_code::female);
+      change_face(face);
+      w.personsface.savenewface(face);
+    })));
+  }
+}
+
+TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
+  const std::pair<std::string, std::string> names[] = {
+      // As an earlier creation screen kept what was pasted: the first four units, so "Wen\r" of
+      // "Wen\r\n".
+      {"Mei\n", "Mei"},
+      {"Li\tn", "Lin"},
+      {"Wen\r", "Wen"},
+      {"苏晚\n", "苏晚"},
+      {std::string("Li\0n", 4), "Lin"},
+      {"Li\u2028", "Li"},
+      {"\u0085Li\x7f", "Li"},
+      // Longer than the creation screen keeps.
+      {"Lianhua", "Lian"},
+      {"abc𠮷", "abc"},
+      {"<color=#FF0000>Li</color>", "<col"},
+      {std::string(100000, 'a'), "aaaa"},
+      {"𠮷 a", "𠮷 a"},
+      {"", ""},
+      // Still a name, so that a restart carries her life into the next.
+      {"\r\n", " "},
+  };
+  const auto name = [](std::string text) {
+    return [text](simulation& w) { w.helps.set(key::name, text); };
+  };
+  for (const auto& [stored, kept] : names) {
+    SCOPED_TRACE(stored.substr(0, 20));
+    const disk_image image = saved_everywhere(saved, name(stored)).first;
+    const std::string state = saved_everywhere(saved, name(kept)).second;
+    saved_world game(image);
+    ASSERT_TRUE(game.saves.load());
+    EXPECT_EQ(game.w.helps[key::name], kept);
+    EXPECT_EQ(game.state(), state);
+    expect_to_play_on(game);
+    EXPECT_EQ(game.w.helps[key::name], kept);
+  }
 }
 
 }  // namespace

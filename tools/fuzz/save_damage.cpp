@@ -1,6 +1,7 @@
 #include "save_damage.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/core/text.h"
@@ -45,6 +46,27 @@ std::pair<std::size_t, std::size_t> value_of(const std::string& persons, record 
 int id_of(const std::string& persons, record at) {
   const auto [first, end] = value_of(persons, at, "id");
   return first == none ? 0 : platform::parse_int(persons.substr(first, end - first)).value_or(0);
+}
+
+/// Where the numbers of each record of a file of records begin.
+std::vector<std::size_t> records_in(const std::string& records) {
+  constexpr std::string_view opening = R"("{\"re\":[)";
+  std::vector<std::size_t> starts;
+  for (std::size_t at = records.find(opening); at != none; at = records.find(opening, at + 1)) {
+    starts.push_back(at + opening.size());
+  }
+  return starts;
+}
+
+/// The text of "helps_value" with her name replaced by one of `choices`.
+std::string with_name(mutator& chance, const std::string& keys, const std::string& values,
+                      std::span<const std::string> choices) {
+  const std::vector<std::string> names = mylist<std::string>::from_json(keys).re;
+  std::vector<std::string> texts = mylist<std::string>::from_json(values).re;
+  const auto found = std::ranges::find(names, "name");
+  if (found == names.end() || texts.size() < names.size()) return values;
+  texts[found - names.begin()] = chance.one_of(choices);
+  return list_to_json(texts);
 }
 
 }  // namespace
@@ -130,14 +152,10 @@ std::string member_missing(mutator& chance, std::string persons) {
 }
 
 std::string record_cut_short(mutator& chance, std::string records, std::size_t kept) {
-  constexpr std::string_view opening = R"("{\"re\":[)", closing = R"(]}")";
-  std::vector<std::size_t> starts;
-  for (std::size_t at = records.find(opening); at != none; at = records.find(opening, at + 1)) {
-    starts.push_back(at + opening.size());
-  }
+  const std::vector<std::size_t> starts = records_in(records);
   if (starts.empty()) return records;
   const std::size_t first = chance.one_of(starts);
-  const std::size_t end = records.find(closing, first);
+  const std::size_t end = records.find(R"(]}")", first);
   if (end == none) return records;
   std::vector<std::size_t> cuts{first};
   for (std::size_t comma = records.find(',', first); comma < end;
@@ -149,11 +167,27 @@ std::string record_cut_short(mutator& chance, std::string records, std::size_t k
   return records.erase(cut, end - cut);
 }
 
+std::string part_beyond_its_atlas(mutator& chance, std::string faces) {
+  const std::vector<std::size_t> starts = records_in(faces);
+  if (starts.empty()) return faces;
+  // Past the id and the sex come the parts, from the body to the robe.
+  std::size_t first = chance.one_of(starts);
+  for (int passed = 2 + chance.below(8); passed > 0; --passed) {
+    first = faces.find(',', first);
+    if (first == none) return faces;
+    ++first;
+  }
+  constexpr int beyond[] = {-2, 25, 40, 1000, most_counted};
+  return faces.replace(first, faces.find_first_of(",]", first) - first, cat(chance.one_of(beyond)));
+}
+
+std::string pasted_name(mutator& chance, const std::string& keys, const std::string& values) {
+  // Four units of what was pasted, with the end of its line or a tab.
+  const std::string choices[] = {"Mei\n", "Li\tn", "Wen\r", "苏晚\n", "\r\n", "慕容\r\n", "𠮷\n"};
+  return with_name(chance, keys, values, choices);
+}
+
 std::string name(mutator& chance, const std::string& keys, const std::string& values) {
-  const std::vector<std::string> names = mylist<std::string>::from_json(keys).re;
-  std::vector<std::string> texts = mylist<std::string>::from_json(values).re;
-  const auto found = std::ranges::find(names, "name");
-  if (found == names.end() || texts.size() < names.size()) return values;
   const std::string choices[] = {"",
                                  "Lianh",
                                  "Li\nan",
@@ -166,8 +200,7 @@ std::string name(mutator& chance, const std::string& keys, const std::string& va
                                  "𠮷𠮷",
                                  "    ",
                                  "Wen"};
-  texts[found - names.begin()] = chance.one_of(choices);
-  return list_to_json(texts);
+  return with_name(chance, keys, values, choices);
 }
 
 }  // namespace annals::fuzz::damage

@@ -20,7 +20,13 @@ std::string member_missing(mutator& chance, std::string persons);
 /// In "log_value", "persons_log" or "persons_face": a record that lacks its last numbers, but
 /// keeps at least `kept` of them.
 std::string record_cut_short(mutator& chance, std::string records, std::size_t kept);
-/// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take.
+/// In "persons_face": a face with a part that its atlas lacks, before the first or past the last.
+std::string part_beyond_its_atlas(mutator& chance, std::string faces);
+/// In "helps_value", whose keys are `keys`: a name as earlier creation screens kept one that was
+/// pasted.
+std::string pasted_name(mutator& chance, const std::string& keys, const std::string& values);
+/// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take,
+/// which loads as it would keep it.
 std::string name(mutator& chance, const std::string& keys, const std::string& values);
 
 }  // namespace annals::fuzz::damage

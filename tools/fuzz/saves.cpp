@@ -170,7 +170,7 @@ void live_again(install& game, int seed) {
 }
 
 /// Loads, plays a year and, when `reborn`, a rebirth and some days of the next life. Then the
-/// world must read its own save back.
+/// world must read its own save back. What the rules `keep` must load.
 bool live_on(const disk_image& image, int seed, bool reborn) {
   const int errors = platform::swallowed_errors();
   install game(image);
@@ -233,10 +233,16 @@ struct damage_made {
 
 /// Damage of a kind that once passed the load check, or that it once turned away.
 damage_made known_damage(mutator& chance, const disk_image& image) {
-  const auto in = [&](std::string_view stem, auto make) {
-    return damage_made{stem, make(chance, plain_text(image, stem))};
+  const auto in = [&](std::string_view stem, auto make, bool kept = false) {
+    return damage_made{stem, make(chance, plain_text(image, stem)), kept};
   };
-  switch (chance.below(6)) {
+  // Every name loads, as the creation screen would keep it.
+  const auto in_names = [&](auto make) {
+    return damage_made{
+        "helps_value",
+        make(chance, plain_text(image, "helps_key"), plain_text(image, "helps_value")), true};
+  };
+  switch (chance.below(8)) {
     case 0: return in("persons_value", damage::member_twice);
     case 1: return in("persons_value", damage::count_at_its_bound);
     case 2: return in("persons_value", damage::pointing_at_himself);
@@ -250,9 +256,9 @@ damage_made known_damage(mutator& chance, const disk_image& image) {
       return {stem, damage::record_cut_short(chance, plain_text(image, stem), kept),
               stem != "persons_face"};
     }
-    default:
-      return {"helps_value", damage::name(chance, plain_text(image, "helps_key"),
-                                          plain_text(image, "helps_value"))};
+    case 5: return in("persons_face", damage::part_beyond_its_atlas, true);
+    case 6: return in_names(damage::pasted_name);
+    default: return in_names(damage::name);
   }
 }
 

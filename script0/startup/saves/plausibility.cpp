@@ -11,7 +11,6 @@
 #include "tables/keys.h"
 #include "tables/texts.h"
 #include "world/creation_choices.h"
-#include "world/faces.h"
 #include "world/offices.h"
 
 namespace annals::plausible {
@@ -192,12 +191,6 @@ void check_settings(const mydicint& settings) {
                         {setting::savetime, 0, dns::savetime.size() - 1}});
 }
 
-void check_helps(const mydicstring& helps) {
-  if (!creation::can_be_a_name(helps[key::name])) {
-    throw std::out_of_range("her name is none that she could have chosen");
-  }
-}
-
 void check_persons(const population& everyone) {
   for (const person& p : everyone) {
     check_links(p, everyone.size() - 1);
@@ -207,20 +200,10 @@ void check_persons(const population& everyone) {
 }
 
 void check_face(const facerecord& face) {
-  const sex_code sex = face.sex;
-  check("a sex", sex, static_cast<int>(sex_code::male), static_cast<int>(sex_code::female));
-  // What the atlas of the sex holds a sprite for.
-  check("a body", face.body, 0, dns::c_bodyn[sex]);
-  check("an ear", face.ear, 0, static_cast<int>(ear_shape::hare));
-  check("a brow", face.brow, 0, dns::c_brown[sex]);
-  check("an eye", face.eye, 0, dns::c_eyen[sex]);
-  check("a mouth", face.mouth, 0, dns::c_moun[sex]);
-  check("a back hair", face.back_hair, 0, dns::c_bhairn[sex]);
-  check("a front hair", face.front_hair, 0, dns::c_fhairn[sex]);
-  check("a robe", face.cloth, no_cloth, std::max(dns::c_clothn[sex], rare_wanderer_robe));
-  for (const hsv& tint : {face.skin_color, face.eye_color, face.hair_color, face.cloth_color}) {
-    for (const int number : {tint.hue, tint.saturation, tint.value}) check_count("a tint", number);
-  }
+  // The sex chooses the column of every table of parts, and the atlas. A part that the atlas lacks
+  // is drawn without its sprite, or with the first for the hair of adults.
+  check("a sex", face.sex, static_cast<int>(sex_code::male), static_cast<int>(sex_code::female));
+  for (const int number : face.to_numbers()) check_count("a feature", number);
 }
 
 }  // namespace annals::plausible

@@ -14,7 +14,6 @@ namespace annals::plausible {
 void check_ints(const mydicint& ints);
 void check_floats(const mydicfloat& floats);
 void check_settings(const mydicint& settings);
-void check_helps(const mydicstring& helps);
 void check_persons(const population& everyone);
 void check_face(const facerecord& face);
 

@@ -7,6 +7,7 @@
 #include "tables/dns.h"
 #include "tables/lists.h"
 #include "tables/scramble.h"
+#include "world/creation_choices.h"
 #include "world/generation.h"
 #include "world/simulation.h"
 
@@ -56,7 +57,12 @@ void save_reader::read_floats() {
 
 void save_reader::read_helps() {
   w_.helps = read_map<std::string>("helps");
-  of_map("helps", [this] { plausible::check_helps(w_.helps); });
+  if (!w_.helps.contains(key::name)) return;
+  // Earlier creation screens kept whatever was pasted: her name loads as this one would keep it.
+  // One of nothing but what it drops leaves a space, since a restart carries over only a life that
+  // has a name.
+  const std::string kept = creation::name_from(w_.helps[key::name]);
+  w_.helps.set(key::name, kept.empty() && !w_.helps[key::name].empty() ? " " : kept);
 }
 
 void save_reader::read_flags() { w_.flags = read_map<bool>("flags"); }
