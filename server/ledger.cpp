@@ -150,8 +150,9 @@ void ledger::close_account(std::int64_t account) {
   });
 }
 
+/// Anyone may ask for a new password for any address, so asking makes the server forget no login.
+/// Only the operator changes a password, and a remembered login no longer matches once he has.
 void ledger::note_reset(const std::string& address) {
-  remembered_.forget(address);
   const std::string stored = escaped_controls(address);
   db_.transaction([&] {
     db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {stored});

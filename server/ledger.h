@@ -75,6 +75,9 @@ class ledger {
   void note_reset(const std::string& address);
   void note_report(const postform& form);
 
+  /// How many passwords it has hashed, to check a login or to open an account, since it started.
+  std::uint64_t hashings() const { return hashing_.hashings(); }
+
  private:
   std::optional<std::int64_t> checked(const postform& form, std::string_view place);
   std::optional<std::int64_t> wallet_id(const customer& who);

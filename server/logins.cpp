@@ -152,11 +152,6 @@ void login_memory::remember(std::string_view username, std::string_view pw,
       of({folded(username), pw, verifier}), now + limits_.remembered_for};
 }
 
-void login_memory::forget(std::string_view username) {
-  const std::lock_guard lock(turn_);
-  logins_.erase(of({folded(username)}));
-}
-
 /// A keyed hash of the parts, each after its length so that no two lists of parts can be taken
 /// for each other.
 login_memory::digest login_memory::of(std::initializer_list<std::string_view> parts) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -51,8 +53,11 @@ class hashing_gate {
       hashing_gate& gate;
       ~leaving() { gate.leave(); }
     } done{*this};
+    ++hashings_;
     return work();
   }
+  /// How many hashings it has let run.
+  std::uint64_t hashings() const { return hashings_; }
 
  private:
   using clock = std::chrono::steady_clock;
@@ -78,6 +83,7 @@ class hashing_gate {
   lines lines_;
   std::string last_served_;
   std::map<std::string, admission> admissions_;
+  std::atomic<std::uint64_t> hashings_ = 0;
 };
 
 /// Counts the wrong logins of each place for each address, so that guessing is slow.
@@ -119,8 +125,6 @@ class login_memory {
   /// a password that the operator has changed since is not taken for right.
   bool knows(std::string_view username, std::string_view pw, std::string_view verifier);
   void remember(std::string_view username, std::string_view pw, std::string_view verifier);
-  /// Forgets the login of `username`, whatever its password.
-  void forget(std::string_view username);
 
  private:
   using digest = std::array<unsigned char, 32>;

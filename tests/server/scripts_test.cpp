@@ -195,28 +195,30 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   post("signup", install + login);
   const std::string mei = "&username=mei%40example.org&pw=" + std::string(32, 'b');
   post("signup", other_install + mei);
-  const auto cost = [&](std::string_view script, const std::string& sent, std::string_view got) {
-    const double start = work_done();
-    EXPECT_EQ(post(script, install + sent), got) << sent;
-    return work_done() - start;
+  const std::string other_password = "&username=lian%40example.org&pw=" + std::string(32, 'b');
+  // The passwords that it hashed to answer.
+  const auto checks = [&](std::string_view script, const std::string& sent, std::string_view got) {
+    const std::uint64_t before = books->hashings();
+    EXPECT_EQ(post(script, install + sent), got) << script << sent;
+    return books->hashings() - before;
   };
-  const double check = cost("signin", login, untouched);
   const auto expect_checked = [&](const std::string& sent, std::string_view got = untouched) {
-    EXPECT_GT(cost("getv1", sent, got), check / 2) << sent;
+    EXPECT_EQ(checks("getv1", sent, got), 1u) << sent;
   };
   const auto expect_remembered = [&](const std::string& sent) {
-    EXPECT_LT(cost("getv1", sent, untouched), check / 5) << sent;
+    EXPECT_EQ(checks("getv1", sent, untouched), 0u) << sent;
   };
-  std::printf("A login took %.1f ms to check.\n", check);
 
+  EXPECT_EQ(checks("signin", login, untouched), 1u);
   expect_remembered(login);
   expect_remembered("&username=LIAN%40example.org&pw=" + hash);
-  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'), "220");
-  // Until somebody asks for a new password.
-  post("changepw", install + "&data=Lian%40example.org");
-  expect_checked(login);
+  expect_checked(other_password, "220");
+  // A stranger who asks for new passwords changes none, so he makes the server forget nothing.
+  for (int n = 0; n < 100; ++n) {
+    post("changepw", other_install + "&data=Lian%40example.org", "127.0.0.9");
+  }
   expect_remembered(login);
-  // Or for a short while only.
+  // Left unused for a short while, it is forgotten.
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   expect_checked(login);
   // The operator gives the account another password: the old one no longer serves.
@@ -224,7 +226,14 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
       "UPDATE accounts SET verifier = (SELECT verifier FROM accounts WHERE username LIKE 'mei%')"
       " WHERE username LIKE 'lian%'");
   expect_checked(login, "220");
-  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'));
+  expect_checked(other_password);
+  // Nor does it once the account is gone, though the same login makes another.
+  EXPECT_EQ(checks("deleteaccount", other_password, "13"), 0u);
+  expect_checked(other_password, "220");
+  EXPECT_EQ(checks("signup", other_password, "13"), 1u);
+  const std::string emptied = R"({"fish":0,"drug0":0,"drug1":0})";
+  EXPECT_EQ(checks("getv1", other_password, emptied), 1u);
+  EXPECT_EQ(checks("getv1", other_password, emptied), 0u);
 }
 
 TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
