@@ -136,12 +136,19 @@ login_memory::login_memory(const login_limits& limits) : limits_(limits) {
   crypto_generichash_keygen(key_.data());
 }
 
+/// A login that it knows is remembered anew, so that a player who keeps playing is not checked
+/// again, and so perhaps turned away by a flood of logins.
 bool login_memory::knows(std::string_view username, std::string_view pw,
                          std::string_view verifier) {
   const std::lock_guard lock(turn_);
   const auto found = logins_.find(of({folded(username)}));
-  return found != logins_.end() && clock::now() < found->second.until &&
-         found->second.login == of({folded(username), pw, verifier});
+  const auto now = clock::now();
+  if (found == logins_.end() || now >= found->second.until ||
+      found->second.login != of({folded(username), pw, verifier})) {
+    return false;
+  }
+  found->second.until = now + limits_.remembered_for;
+  return true;
 }
 
 void login_memory::remember(std::string_view username, std::string_view pw,

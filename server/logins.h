@@ -32,8 +32,8 @@ struct login_limits {
   std::chrono::milliseconds lock{15 * 60 * 1000};
   /// So many pairs of a place and an address are remembered.
   std::size_t most_remembered = 100'000;
-  /// A login that was checked right is remembered for a while, since the game sends it with every
-  /// request; so many of them at most.
+  /// A login that was checked right is remembered, since the game sends it with every request,
+  /// until it has served no request for a while; so many of them at most.
   std::chrono::milliseconds remembered_for{5 * 60 * 1000};
   std::size_t most_logins_remembered = 10'000;
 };
@@ -121,8 +121,9 @@ class login_memory {
 
   explicit login_memory(const login_limits& limits);
 
-  /// Whether `pw` was found right for `username` a short while ago, against the same `verifier`:
-  /// a password that the operator has changed since is not taken for right.
+  /// Whether `pw` was found right for `username` against the same `verifier` (so a password that
+  /// the operator has changed since is not taken for right), and was last known a short while ago
+  /// at most.
   bool knows(std::string_view username, std::string_view pw, std::string_view verifier);
   void remember(std::string_view username, std::string_view pw, std::string_view verifier);
 

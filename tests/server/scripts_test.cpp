@@ -236,6 +236,18 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   EXPECT_EQ(checks("getv1", other_password, emptied), 0u);
 }
 
+TEST_F(scripts, remember_a_login_for_as_long_as_it_is_used) {
+  books.emplace(folder.path, 30, login_limits{.remembered_for = std::chrono::milliseconds(600)});
+  post("signup", install + login);
+  const std::uint64_t before = books->hashings();
+  // A refresh every 100 ms, for five times as long as a login is remembered.
+  for (int n = 0; n < 30; ++n) {
+    EXPECT_EQ(post("getv1", install + login), untouched);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(books->hashings() - before, 1u);
+}
+
 TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
   books.emplace(folder.path, 30, login_limits{.hashing_at_once = 1, .hashing_queue = 1});
   std::atomic<int> checked = 0, busy = 0;
