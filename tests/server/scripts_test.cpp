@@ -213,10 +213,8 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   expect_remembered(login);
   expect_remembered("&username=LIAN%40example.org&pw=" + hash);
   expect_checked(other_password, "220");
-  // A stranger who asks for new passwords changes none, so he makes the server forget nothing.
-  for (int n = 0; n < 100; ++n) {
-    post("changepw", other_install + "&data=Lian%40example.org", "127.0.0.9");
-  }
+  // One who asks for a new password changes none, so he makes the server forget nothing.
+  post("changepw", other_install + "&data=Lian%40example.org", "127.0.0.9");
   expect_remembered(login);
   // Left unused for a short while, it is forgotten.
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
@@ -234,18 +232,6 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   const std::string emptied = R"({"fish":0,"drug0":0,"drug1":0})";
   EXPECT_EQ(checks("getv1", other_password, emptied), 1u);
   EXPECT_EQ(checks("getv1", other_password, emptied), 0u);
-}
-
-TEST_F(scripts, remember_a_login_for_as_long_as_it_is_used) {
-  books.emplace(folder.path, 30, login_limits{.remembered_for = std::chrono::milliseconds(600)});
-  post("signup", install + login);
-  const std::uint64_t before = books->hashings();
-  // A refresh every 100 ms, for five times as long as a login is remembered.
-  for (int n = 0; n < 30; ++n) {
-    EXPECT_EQ(post("getv1", install + login), untouched);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  EXPECT_EQ(books->hashings() - before, 1u);
 }
 
 TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {

@@ -15,6 +15,9 @@ using platform::cat;
 using namespace std::chrono_literals;
 using clock = std::chrono::steady_clock;
 
+const std::string stranger = "uuid=99999999-2222-4333-8444-555555555555";
+const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
+
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
 /// server's own limits is measured.
 struct strangers : ::testing::Test {
@@ -34,6 +37,36 @@ struct strangers : ::testing::Test {
   ledger books;
   listener open{books, "127.0.0.1", 0, std::nullopt};
 };
+
+/// The server remembers a right login until it has gone unused for a second.
+struct playing : strangers {
+  playing() : strangers({.remembered_for = 1s}) {}
+};
+
+TEST_F(playing, is_checked_only_when_he_signs_in) {
+  const auto refresh = [this] {
+    return send(form_request("/kvd/getv1.php", install + login), "127.0.0.4").body;
+  };
+  ASSERT_EQ(run_script(books, "/kvd/signup.php", install + login).text, "13");
+  ASSERT_EQ(refresh(), untouched);
+  const std::uint64_t signed_in = books.hashings();
+
+  // A stranger asks for a new password for him, again and again, from a few addresses.
+  for (int n = 0; n < 100; ++n) {
+    const std::string request =
+        form_request("/kvd/changepw.php", stranger + "&data=lian%40example.org");
+    ASSERT_EQ(send(request, cat("127.0.3.", n % 10)).body, "13");
+  }
+  EXPECT_EQ(refresh(), untouched);
+  EXPECT_EQ(books.hashings(), signed_in) << "checked again after the stranger's requests";
+  // A refresh every 100 ms, for four times as long as an unused login is remembered.
+  const std::uint64_t playing_on = books.hashings();
+  for (int n = 0; n < 40; ++n) {
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(refresh(), untouched);
+  }
+  EXPECT_EQ(books.hashings(), playing_on) << "checked again while he played";
+}
 
 /// From as many places as the parameter says.
 struct flood_of_logins : strangers, ::testing::WithParamInterface<int> {};
@@ -83,7 +116,7 @@ TEST_P(flood_of_logins, cannot_shut_out_a_player_who_must_be_checked) {
       const auto start = clock::now();
       const http_reply got =
           send(form_request("/kvd/getv1.php", player(n / 2)), cat("127.0.2.", n / 2), patience);
-      served += got.status == 200 && got.body == R"({"fish":30,"drug0":0,"drug1":0})";
+      served += got.status == 200 && got.body == untouched;
       slowest = std::max(slowest, clock::now() - start);
       std::this_thread::sleep_for(100ms);
     }
