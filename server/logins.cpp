@@ -29,6 +29,7 @@ std::string folded(std::string_view username) {
 
 hashing_gate::hashing_gate(const login_limits& limits) : limits_(limits) {
   for (int n = 0; n < limits_.hashing_at_once; ++n) threads_.emplace_back([this] { serve(); });
+  threads_.emplace_back([this] { keep_time(); });
 }
 
 hashing_gate::~hashing_gate() {
@@ -42,6 +43,7 @@ hashing_gate::~hashing_gate() {
     }
   }
   called_.notify_all();
+  timed_.notify_all();
   send_away(std::move(gone));
   for (std::thread& each : threads_) each.join();
 }
@@ -64,6 +66,7 @@ void hashing_gate::queue(std::string_view place, waiter then) {
                                                          clock::now() + limits_.hashing_wait});
       lines_[mine->place].push_back(mine);
       called_.notify_one();
+      if (mine == waiting_.begin()) timed_.notify_one();
     }
   }
   send_away(std::move(gone));
@@ -88,6 +91,27 @@ void hashing_gate::serve() {
       take(std::move(then));
       lock.lock();
       --running_;
+    }
+  }
+}
+
+/// Sends away those whose time is up also while every turn takes long, as one does that waits for
+/// a database that an operator keeps busy.
+void hashing_gate::keep_time() {
+  std::unique_lock lock(turn_);
+  while (!stopping_) {
+    std::vector<waiter> gone;
+    send_away_the_late(gone);
+    if (!gone.empty()) {
+      lock.unlock();
+      send_away(std::move(gone));
+      lock.lock();
+    } else if (waiting_.empty()) {
+      timed_.wait(lock);
+    } else {
+      // A copy, since the first may be gone by the time the wait ends.
+      const clock::time_point first_until = waiting_.front().until;
+      timed_.wait_until(lock, first_until);
     }
   }
 }

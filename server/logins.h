@@ -48,10 +48,11 @@ struct login_limits {
 struct needs_a_turn {};
 
 /// Lets only a few hashings run at once, since each takes much memory, on threads of its own. The
-/// requests that wait for one are kept in a queue and cost no thread. The places that wait take
-/// their turns in order, and one that waits less than another, or as little but was let in less
-/// lately, may take its room in the queue, so that a flood from a few places, or from many that
-/// wait one each, cannot shut out the others.
+/// requests that wait for one are kept in a queue and cost no thread; one more thread sends away
+/// those whose time is up, however long the turns take. The places that wait take their turns in
+/// order, and one that waits less than another, or as little but was let in less lately, may take
+/// its room in the queue, so that a flood from a few places, or from many that wait one each,
+/// cannot shut out the others.
 class hashing_gate {
  public:
   /// What waits for a turn. It is called once: with true on one of the gate's threads when its
@@ -92,6 +93,7 @@ class hashing_gate {
 
   bool holds_a_turn() const;
   void serve();
+  void keep_time();
   void take(waiter then) const;
   static void send_away(std::vector<waiter> gone);
   waiter next_turn();
@@ -103,7 +105,7 @@ class hashing_gate {
 
   const login_limits& limits_;
   std::mutex turn_;
-  std::condition_variable called_;
+  std::condition_variable called_, timed_;
   bool stopping_ = false;
   int running_ = 0;
   queue_of waiting_;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -250,6 +251,24 @@ TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
   EXPECT_GE(checked, 1);
   EXPECT_GE(busy, 1);
   EXPECT_EQ(checked + busy, 12);
+}
+
+TEST_F(scripts, send_a_waiting_login_away_in_its_time_while_the_checks_are_held_up) {
+  books.emplace(folder.path, 30, login_limits{.hashing_at_once = 1});
+  // The one turn is held up after its check, as by a database that an operator keeps busy, for
+  // longer than a login may wait.
+  std::promise<void> release;
+  const std::future<void> released = release.get_future();
+  std::atomic<bool> held_up = true;
+  run_script(*books, "/kvd/getv1.php", install + login, "127.0.0.2", [&](const answer&) {
+    released.wait_for(std::chrono::seconds(5));
+    held_up = false;
+  });
+  while (books->hashings() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(ask("getv1", install + login, "127.0.0.3").status, status::busy);
+  EXPECT_TRUE(held_up) << "sent away only once the turn was free";
+  release.set_value();
+  books.reset();  // Whose thread still uses what is here.
 }
 
 TEST_F(scripts, store_control_characters_escaped) {
