@@ -217,8 +217,11 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   // One who asks for a new password changes none, so he makes the server forget nothing.
   post("changepw", other_install + "&data=Lian%40example.org", "127.0.0.9");
   expect_remembered(login);
-  // Left unused for a short while, it is forgotten.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  // Left unused for a short while, it is forgotten, though wrong passwords are tried for it.
+  for (int n = 0; n < 4; ++n) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expect_checked(other_password, "220");
+  }
   expect_checked(login);
   // The operator gives the account another password: the old one no longer serves.
   query(
