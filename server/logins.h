@@ -51,8 +51,8 @@ struct needs_a_turn {};
 /// requests that wait for one are kept in a queue and cost no thread; one more thread sends away
 /// those whose time is up, however long the turns take. The places that wait take their turns in
 /// order, and one that waits less than another, or as little but was let in less lately, may take
-/// its room in the queue, so that a flood from a few places, or from many that wait one each,
-/// cannot shut out the others.
+/// its room in the queue. So a flood from a few places cannot shut out the others; one from many
+/// places that each wait one can, until every one of them has had a turn in the last minute.
 class hashing_gate {
  public:
   /// What waits for a turn. It is called once: with true on one of the gate's threads when its
