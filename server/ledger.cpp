@@ -78,8 +78,9 @@ customer ledger::identify(const postform& form, std::string_view place) {
   if (!guesses_.guess(place, form.username)) throw busy{};
   std::optional<std::int64_t> account;
   try {
-    account = checked(form, place);
+    account = checked(form);
   } catch (...) {
+    // Not checked after all: it may have to wait for its turn, and is counted again when it has it.
     guesses_.unchecked(place, form.username);
     throw;
   }
@@ -89,7 +90,7 @@ customer ledger::identify(const postform& form, std::string_view place) {
 }
 
 /// The account whose login the form has, if it is right.
-std::optional<std::int64_t> ledger::checked(const postform& form, std::string_view place) {
+std::optional<std::int64_t> ledger::checked(const postform& form) {
   const database::row account = db_.transaction([&] {
     return db_.run("SELECT id, verifier FROM accounts WHERE username = ?", {form.username});
   });
@@ -99,9 +100,8 @@ std::optional<std::int64_t> ledger::checked(const postform& form, std::string_vi
   }
   // Hashing is slow on purpose, so it is done outside the transaction. An address without an
   // account costs as much, so that the time of the reply does not tell whether it has one.
-  const bool right = hashing_.run(place, [&] {
-    return verifies(account ? account.columns[1] : stand_in_, form.pw) && account;
-  });
+  const bool right = hashing_.run(
+      [&] { return verifies(account ? account.columns[1] : stand_in_, form.pw) && account; });
   if (!right) return std::nullopt;
   remembered_.remember(form.username, form.pw, account.columns[1]);
   return account.number(0);
@@ -124,7 +124,7 @@ ledger::receipt ledger::use(const customer& who, int drug) {
 }
 
 bool ledger::open_account(const postform& form, std::string_view place) {
-  const std::string verifier = hashing_.run(place, [&] { return verifier_of(form.pw); });
+  const std::string verifier = hashing_.run([&] { return verifier_of(form.pw); });
   return db_.transaction([&] {
     if (db_.run("SELECT 1 FROM accounts WHERE username = ?", {form.username})) return false;
     std::optional<std::int64_t> wallet = wallet_id({form.uuid});
@@ -150,8 +150,9 @@ void ledger::close_account(std::int64_t account) {
   });
 }
 
+/// Anyone may ask for a new password for any address, so asking makes the server forget no login.
+/// Only the operator changes a password, and a remembered login no longer matches once he has.
 void ledger::note_reset(const std::string& address) {
-  remembered_.forget(address);
   const std::string stored = escaped_controls(address);
   db_.transaction([&] {
     db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {stored});

@@ -53,9 +53,13 @@ class ledger {
          const wallet_limits& wallets = {});
 
   /// Checks the form's login, if it has one, as sent from `place` (an address of the network).
-  /// Throws `wrong_login`, and `busy` when too many checks are under way or that place is barred
-  /// from the login for a while.
+  /// Throws `wrong_login`, `busy` when that place is barred from the login for a while, and
+  /// `needs_a_turn` when the password must be checked on a thread that holds no turn for it.
   customer identify(const postform& form, std::string_view place = {});
+  /// Queues a request that needed a turn for a password check (`hashing_gate::queue`).
+  void queue_for_a_check(std::string_view place, hashing_gate::waiter then) {
+    hashing_.queue(place, std::move(then));
+  }
 
   /// The outcome of a purchase or of a use, and the wallet after it.
   struct receipt {
@@ -68,15 +72,19 @@ class ledger {
   receipt use(const customer& who, int drug);
 
   /// Makes an account, which takes over the install's wallet and leaves the install an empty one.
-  /// False when the address is taken. Throws `busy`, also when `place` has made its new wallets.
+  /// False when the address is taken. Throws `busy` when `place` has made its new wallets, and
+  /// `needs_a_turn` as `identify` does, since the password is hashed.
   bool open_account(const postform& form, std::string_view place = {});
   void close_account(std::int64_t account);
 
   void note_reset(const std::string& address);
   void note_report(const postform& form);
 
+  /// How many passwords it has hashed, to check a login or to open an account, since it started.
+  std::uint64_t hashings() const { return hashing_.hashings(); }
+
  private:
-  std::optional<std::int64_t> checked(const postform& form, std::string_view place);
+  std::optional<std::int64_t> checked(const postform& form);
   std::optional<std::int64_t> wallet_id(const customer& who);
   holdings read(std::optional<std::int64_t> wallet);
   receipt exchange(const customer& who, const holdings& change);
@@ -84,12 +92,13 @@ class ledger {
   database db_;
   int starting_fish_;
   login_limits limits_;
-  hashing_gate hashing_{limits_};
   quota new_wallets_;
   guess_throttle guesses_{limits_};
   login_memory remembered_{limits_};
   /// Checked in place of a verifier when an address has no account, so that it takes as long.
   std::string stand_in_;
+  /// Last, so that its threads, which run requests, have ended before anything else goes.
+  hashing_gate hashing_{limits_};
 };
 
 }  // namespace annals::server

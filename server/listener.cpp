@@ -262,10 +262,15 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     std::string path(target.substr(0, target.find('?')));
     asio::post(owner_.workers_, [self = shared_from_this(), path = std::move(path),
                                  body = std::move(parser_->get().body())]() mutable {
-      answer given = run_script(self->owner_.books_, path, body, self->place);
-      const auto strand = self->plain_socket().get_executor();
-      asio::post(strand,
-                 [self = std::move(self), given = std::move(given)] { self->reply(given); });
+      // Counted as the workers' until its reply is on the way, also while it waits for a password
+      // check, so that the workers are not joined before that.
+      const auto held = asio::require(self->owner_.workers_.get_executor(),
+                                      asio::execution::outstanding_work.tracked);
+      run_script(self->owner_.books_, path, std::move(body), self->place,
+                 [self, held](const answer& given) {
+                   asio::post(self->plain_socket().get_executor(),
+                              [self, given] { self->reply(given); });
+                 });
     });
   }
 
@@ -352,7 +357,8 @@ listener::engine::engine(ledger& books, const std::string& address, int port,
 
 listener::engine::~engine() {
   stop();
-  // Nothing new comes to the workers now, and their replies are written before the loops end.
+  // Nothing new comes to the workers now, and the replies to what they took, also to requests that
+  // waited for a password check, are written before the loops end.
   workers_.join();
   running_.reset();
   for (std::thread& loop : loops_) loop.join();

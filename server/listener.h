@@ -14,12 +14,6 @@ struct credentials {
   std::string certificate, key;
 };
 
-/// Threads to run the scripts: one for each login that may be checked or wait to be, and a few
-/// more, so that logins waiting for their turn leave workers for everything else.
-constexpr int workers_for(const login_limits& logins) {
-  return logins.hashing_at_once + logins.hashing_queue + 4;
-}
-
 /// What a listener grants its connections. A connection beyond these is closed at once.
 struct connection_limits {
   /// Connections open at once. When they are all taken, one of the address that would hold the most
@@ -34,7 +28,9 @@ struct connection_limits {
   std::chrono::milliseconds handshake{5000};
   /// For the request's headers and body, from the end of the handshake.
   std::chrono::milliseconds request{10000};
-  int workers = workers_for({});
+  /// Threads to run the scripts. The password checks are made on the ledger's own threads, and
+  /// the logins that wait for one hold none, so a few are enough.
+  int workers = 4;
 };
 
 /// Serves the scripts on one port for as long as it lives. A thread for each core makes the

@@ -13,6 +13,9 @@ namespace {
 /// Long enough to tell the places that a flood keeps being let in from one that comes now and then.
 constexpr auto admissions_remembered = std::chrono::minutes(1);
 
+/// The gate whose turn this thread holds, if any.
+thread_local const hashing_gate* turn_of = nullptr;
+
 /// The database compares addresses without regard to the case of ASCII letters, and so does this.
 std::string folded(std::string_view username) {
   std::string lower(username);
@@ -24,49 +27,125 @@ std::string folded(std::string_view username) {
 
 }  // namespace
 
-void hashing_gate::enter(std::string_view place) {
-  std::unique_lock lock(turn_);
-  if (running_ < limits_.hashing_at_once && waiting_ == 0) {
-    ++running_;
-    admit(std::string(place));
-    return;
+hashing_gate::hashing_gate(const login_limits& limits) : limits_(limits) {
+  for (int n = 0; n < limits_.hashing_at_once; ++n) threads_.emplace_back([this] { serve(); });
+  threads_.emplace_back([this] { keep_time(); });
+}
+
+hashing_gate::~hashing_gate() {
+  std::vector<waiter> gone;
+  {
+    const std::lock_guard lock(turn_);
+    stopping_ = true;
+    while (!waiting_.empty()) {
+      gone.push_back(std::move(waiting_.front().then));
+      forget(waiting_.begin());
+    }
   }
-  auto line = lines_.find(place);
-  const std::size_t ahead = line == lines_.end() ? 0 : line->second.size();
-  if (waiting_ >= limits_.hashing_queue && !send_away_for(place, ahead + 1)) throw busy{};
-  if (line == lines_.end()) line = lines_.try_emplace(std::string(place)).first;
-  ticket mine = ticket::waiting;
-  line->second.push_back(&mine);
-  ++waiting_;
-  called_.wait_for(lock, limits_.hashing_wait, [&mine] { return mine != ticket::waiting; });
-  if (mine == ticket::let_in) return;
-  if (mine == ticket::waiting) forget(lines_.find(place), &mine);
-  throw busy{};
+  called_.notify_all();
+  timed_.notify_all();
+  send_away(std::move(gone));
+  for (std::thread& each : threads_) each.join();
+}
+
+bool hashing_gate::holds_a_turn() const { return turn_of == this; }
+
+void hashing_gate::queue(std::string_view place, waiter then) {
+  std::vector<waiter> gone;
+  {
+    const std::lock_guard lock(turn_);
+    send_away_the_late(gone);
+    const auto line = lines_.find(place);
+    const std::size_t ahead = line == lines_.end() ? 0 : line->second.size();
+    // Those that a thread with nothing to do takes at once are not in the queue.
+    const auto queued = std::ssize(waiting_) - (limits_.hashing_at_once - running_);
+    if (stopping_ || (queued >= limits_.hashing_queue && !send_away_for(place, ahead + 1, gone))) {
+      gone.push_back(std::move(then));
+    } else {
+      const auto mine = waiting_.insert(waiting_.end(), {std::string(place), std::move(then),
+                                                         clock::now() + limits_.hashing_wait});
+      lines_[mine->place].push_back(mine);
+      called_.notify_one();
+      if (mine == waiting_.begin()) timed_.notify_one();
+    }
+  }
+  send_away(std::move(gone));
+}
+
+/// What each of the gate's threads does until the gate goes.
+void hashing_gate::serve() {
+  std::unique_lock lock(turn_);
+  while (!stopping_) {
+    std::vector<waiter> gone;
+    send_away_the_late(gone);
+    if (!gone.empty()) {
+      lock.unlock();
+      send_away(std::move(gone));
+      lock.lock();
+    } else if (waiting_.empty()) {
+      called_.wait(lock);
+    } else {
+      waiter then = next_turn();
+      ++running_;
+      lock.unlock();
+      take(std::move(then));
+      lock.lock();
+      --running_;
+    }
+  }
+}
+
+/// Sends away those whose time is up also while every turn takes long, as one does that waits for
+/// a database that an operator keeps busy.
+void hashing_gate::keep_time() {
+  std::unique_lock lock(turn_);
+  while (!stopping_) {
+    std::vector<waiter> gone;
+    send_away_the_late(gone);
+    if (!gone.empty()) {
+      lock.unlock();
+      send_away(std::move(gone));
+      lock.lock();
+    } else if (waiting_.empty()) {
+      timed_.wait(lock);
+    } else {
+      // A copy, since the first may be gone by the time the wait ends.
+      const clock::time_point first_until = waiting_.front().until;
+      timed_.wait_until(lock, first_until);
+    }
+  }
+}
+
+// Both are called outside the lock, and let the waiters go there too, since a waiter holds what
+// its request holds and hands it back to whoever queued it.
+
+void hashing_gate::take(waiter then) const {
+  turn_of = this;
+  then(true);
+  turn_of = nullptr;
+}
+
+void hashing_gate::send_away(std::vector<waiter> gone) {
+  for (waiter& each : gone) each(false);
 }
 
 /// The turn passes to the next place that waits, after the one that had it last.
-void hashing_gate::leave() {
-  {
-    const std::lock_guard lock(turn_);
-    if (waiting_ == 0) {
-      --running_;
-      return;
-    }
-    auto next = lines_.upper_bound(last_served_);
-    if (next == lines_.end()) next = lines_.begin();
-    last_served_ = next->first;
-    admit(last_served_);
-    ticket* first = next->second.front();
-    forget(next, first);
-    *first = ticket::let_in;
-  }
-  called_.notify_all();
+hashing_gate::waiter hashing_gate::next_turn() {
+  auto next = lines_.upper_bound(last_served_);
+  if (next == lines_.end()) next = lines_.begin();
+  last_served_ = next->first;
+  admit(last_served_);
+  const queue_of::iterator first = next->second.front();
+  waiter then = std::move(first->then);
+  forget(first);
+  return then;
 }
 
 /// Makes room for a newcomer from `place` by sending away the last of another line: the longest,
 /// and of those as long the one whose place was let in last. Only if that line is longer than the
 /// newcomer's would be, or as long and let in more lately.
-bool hashing_gate::send_away_for(std::string_view place, std::size_t would_wait) {
+bool hashing_gate::send_away_for(std::string_view place, std::size_t would_wait,
+                                 std::vector<waiter>& gone) {
   const auto claim = [this](const auto& line) {
     return std::pair(line.second.size(), admitted(line.first));
   };
@@ -75,17 +154,26 @@ bool hashing_gate::send_away_for(std::string_view place, std::size_t would_wait)
       claim(*longest) <= std::pair(would_wait, admitted(std::string(place)))) {
     return false;
   }
-  ticket* last = longest->second.back();
-  forget(longest, last);
-  *last = ticket::sent_away;
-  called_.notify_all();
+  const queue_of::iterator last = longest->second.back();
+  gone.push_back(std::move(last->then));
+  forget(last);
   return true;
 }
 
-void hashing_gate::forget(lines::iterator line, ticket* which) {
+/// Those who have waited as long as they may are the first in the queue.
+void hashing_gate::send_away_the_late(std::vector<waiter>& gone) {
+  const auto now = clock::now();
+  while (!waiting_.empty() && waiting_.front().until <= now) {
+    gone.push_back(std::move(waiting_.front().then));
+    forget(waiting_.begin());
+  }
+}
+
+void hashing_gate::forget(queue_of::iterator which) {
+  const auto line = lines_.find(which->place);
   std::erase(line->second, which);
-  --waiting_;
   if (line->second.empty()) lines_.erase(line);
+  waiting_.erase(which);
 }
 
 void hashing_gate::admit(const std::string& place) {
@@ -136,12 +224,19 @@ login_memory::login_memory(const login_limits& limits) : limits_(limits) {
   crypto_generichash_keygen(key_.data());
 }
 
+/// A login that it knows is remembered anew, so that a player who keeps playing is not checked
+/// again, and so perhaps turned away by a flood of logins.
 bool login_memory::knows(std::string_view username, std::string_view pw,
                          std::string_view verifier) {
   const std::lock_guard lock(turn_);
   const auto found = logins_.find(of({folded(username)}));
-  return found != logins_.end() && clock::now() < found->second.until &&
-         found->second.login == of({folded(username), pw, verifier});
+  const auto now = clock::now();
+  if (found == logins_.end() || now >= found->second.until ||
+      found->second.login != of({folded(username), pw, verifier})) {
+    return false;
+  }
+  found->second.until = now + limits_.remembered_for;
+  return true;
 }
 
 void login_memory::remember(std::string_view username, std::string_view pw,
@@ -150,11 +245,6 @@ void login_memory::remember(std::string_view username, std::string_view pw,
   const auto now = clock::now();
   remembered_entry(logins_, of({folded(username)}), limits_.most_logins_remembered, now) = {
       of({folded(username), pw, verifier}), now + limits_.remembered_for};
-}
-
-void login_memory::forget(std::string_view username) {
-  const std::lock_guard lock(turn_);
-  logins_.erase(of({folded(username)}));
 }
 
 /// A keyed hash of the parts, each after its length so that no two lists of parts can be taken

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace annals::server {
 
@@ -30,54 +36,84 @@ struct login_limits {
   std::chrono::milliseconds lock{15 * 60 * 1000};
   /// So many pairs of a place and an address are remembered.
   std::size_t most_remembered = 100'000;
-  /// A login that was checked right is remembered for a while, since the game sends it with every
-  /// request; so many of them at most.
+  /// A login that was checked right is remembered, since the game sends it with every request,
+  /// until it has served no request for a while; so many of them at most.
   std::chrono::milliseconds remembered_for{5 * 60 * 1000};
   std::size_t most_logins_remembered = 10'000;
 };
 
-/// Lets only a few hashings run at once, since each takes much memory. The places that wait take
-/// their turns in order, and one that waits less than another, or as little but was let in less
-/// lately, may take its room in the queue, so that a flood from a few places, or from many that
-/// wait one each, cannot shut out the others.
+/// Thrown where a password would be hashed on a thread that does not hold a turn at the gate for
+/// it: the request is to queue for a turn and then run again from the start, which it can, since
+/// nothing is changed before its login is checked.
+struct needs_a_turn {};
+
+/// Lets only a few hashings run at once, since each takes much memory, on threads of its own. The
+/// requests that wait for one are kept in a queue and cost no thread; one more thread sends away
+/// those whose time is up, however long the turns take. The places that wait take their turns in
+/// order, and one that waits less than another, or as little but was let in less lately, may take
+/// its room in the queue. So a flood from a few places cannot shut out the others; one from many
+/// places that each wait one can, until every one of them has had a turn in the last minute.
 class hashing_gate {
  public:
-  explicit hashing_gate(const login_limits& limits) : limits_(limits) {}
+  /// What waits for a turn. It is called once: with true on one of the gate's threads when its
+  /// turn has come, or with false on any thread when it is sent away, after a short wait at most.
+  using waiter = std::function<void(bool let_in)>;
 
-  /// Runs `work` for `place` when there is room for it, after a short wait at most. Throws `busy`.
-  auto run(std::string_view place, auto work) {
-    enter(place);
-    const struct leaving {
-      hashing_gate& gate;
-      ~leaving() { gate.leave(); }
-    } done{*this};
+  explicit hashing_gate(const login_limits& limits);
+  /// Sends away those that still wait, and waits for the hashings under way.
+  ~hashing_gate();
+
+  /// Never waits itself: `then` is queued for a turn of `place`, or sent away at once.
+  void queue(std::string_view place, waiter then);
+  /// Runs `work`, which hashes a password, on a thread that holds a turn. Throws `needs_a_turn` on
+  /// any other.
+  auto run(auto work) {
+    if (!holds_a_turn()) throw needs_a_turn{};
+    ++hashings_;
     return work();
   }
+  /// How many hashings it has let run.
+  std::uint64_t hashings() const { return hashings_; }
 
  private:
   using clock = std::chrono::steady_clock;
-  enum class ticket { waiting, let_in, sent_away };
-  /// Those who wait, by place, the first first.
-  using lines = std::map<std::string, std::deque<ticket*>, std::less<>>;
+  struct ticket {
+    std::string place;
+    waiter then;
+    clock::time_point until;
+  };
+  /// Those who wait, the first first, which is also the first whose time runs out.
+  using queue_of = std::list<ticket>;
+  /// The same, by place.
+  using lines = std::map<std::string, std::deque<queue_of::iterator>, std::less<>>;
   /// When a place was last let in, remembered for a while.
   struct admission {
     clock::time_point at, until;
   };
 
-  void enter(std::string_view place);
-  void leave();
-  bool send_away_for(std::string_view place, std::size_t would_wait);
-  void forget(lines::iterator line, ticket* which);
+  bool holds_a_turn() const;
+  void serve();
+  void keep_time();
+  void take(waiter then) const;
+  static void send_away(std::vector<waiter> gone);
+  waiter next_turn();
+  bool send_away_for(std::string_view place, std::size_t would_wait, std::vector<waiter>& gone);
+  void send_away_the_late(std::vector<waiter>& gone);
+  void forget(queue_of::iterator which);
   void admit(const std::string& place);
   clock::time_point admitted(const std::string& place) const;
 
   const login_limits& limits_;
   std::mutex turn_;
-  std::condition_variable called_;
-  int running_ = 0, waiting_ = 0;
+  std::condition_variable called_, timed_;
+  bool stopping_ = false;
+  int running_ = 0;
+  queue_of waiting_;
   lines lines_;
   std::string last_served_;
   std::map<std::string, admission> admissions_;
+  std::atomic<std::uint64_t> hashings_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 /// Counts the wrong logins of each place for each address, so that guessing is slow.
@@ -115,12 +151,11 @@ class login_memory {
 
   explicit login_memory(const login_limits& limits);
 
-  /// Whether `pw` was found right for `username` a short while ago, against the same `verifier`:
-  /// a password that the operator has changed since is not taken for right.
+  /// Whether `pw` was found right for `username` against the same `verifier` (so a password that
+  /// the operator has changed since is not taken for right), and was last known a short while ago
+  /// at most.
   bool knows(std::string_view username, std::string_view pw, std::string_view verifier);
   void remember(std::string_view username, std::string_view pw, std::string_view verifier);
-  /// Forgets the login of `username`, whatever its password.
-  void forget(std::string_view username);
 
  private:
   using digest = std::array<unsigned char, 32>;

@@ -55,7 +55,6 @@ void serve(const platform::command_line& options) {
   connections.opened_per_second = number("--per-address-rate", connections.opened_per_second);
   connections.handshake = milliseconds("--handshake-seconds", connections.handshake, 1000);
   connections.request = milliseconds("--request-seconds", connections.request, 1000);
-  connections.workers = workers_for(logins);
 
   const sigset_t endings = block_endings();
   ledger books(*data, static_cast<int>(fish), logins, wallets);

@@ -1,6 +1,8 @@
 #include "server/scripts.h"
 
 #include <algorithm>
+#include <future>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -126,6 +128,28 @@ constexpr script scripts[] = {
     {protocol::geterr, geterr},
 };
 
+const answer too_busy{status::busy, "the server is busy; try again soon"};
+
+/// The answer, or none when a password must be checked first on a thread that holds a turn for it.
+/// Nothing has changed then, so the request can run again from the start when it has its turn.
+std::optional<answer> attempt(ledger& books, const script& asked, std::string_view body,
+                              std::string_view place) {
+  try {
+    return answer{status::ok, asked.run({books, postform::parse(body), place})};
+  } catch (const needs_a_turn&) {
+    return std::nullopt;
+  } catch (const wrong_login&) {
+    return answer{status::ok, cat(asked.to_a_wrong_login)};
+  } catch (const malformed& why) {
+    return answer{status::bad_request, why.what()};
+  } catch (const busy&) {
+    return too_busy;
+  } catch (const std::exception& fault) {
+    platform::log(escaped_controls(cat(asked.name, " failed: ", platform::describe(fault))));
+    return answer{status::fault, "the server failed"};
+  }
+}
+
 const script* script_at(std::string_view path) {
   if (!path.starts_with(protocol::folder)) return nullptr;
   const script* found =
@@ -135,22 +159,26 @@ const script* script_at(std::string_view path) {
 
 }  // namespace
 
+void run_script(ledger& books, std::string_view path, std::string body, std::string place,
+                answering done) {
+  const script* asked = script_at(path);
+  if (!asked) return done({status::not_found, "there is no such script"});
+  if (const auto given = attempt(books, *asked, body, place)) return done(*given);
+  // Again from the start when its turn comes, which holds no thread while it waits.
+  books.queue_for_a_check(
+      place, [&books, asked, body = std::move(body), place, done = std::move(done)](bool let_in) {
+        done(let_in ? attempt(books, *asked, body, place).value_or(too_busy) : too_busy);
+      });
+}
+
 answer run_script(ledger& books, std::string_view path, std::string_view body,
                   std::string_view place) {
-  const script* asked = script_at(path);
-  if (!asked) return {status::not_found, "there is no such script"};
-  try {
-    return {status::ok, asked->run({books, postform::parse(body), place})};
-  } catch (const wrong_login&) {
-    return {status::ok, cat(asked->to_a_wrong_login)};
-  } catch (const malformed& why) {
-    return {status::bad_request, why.what()};
-  } catch (const busy&) {
-    return {status::busy, "the server is busy; try again soon"};
-  } catch (const std::exception& fault) {
-    platform::log(escaped_controls(cat(asked->name, " failed: ", platform::describe(fault))));
-    return {status::fault, "the server failed"};
-  }
+  // Shared with the thread that may answer, which may still hold it once this has returned.
+  const auto given = std::make_shared<std::promise<answer>>();
+  std::future<answer> told = given->get_future();
+  run_script(books, path, std::string(body), std::string(place),
+             [given](const answer& it) { given->set_value(it); });
+  return told.get();
 }
 
 }  // namespace annals::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,16 @@ inline constexpr int ok = 200, bad_request = 400, not_found = 404, wrong_method 
                      busy = 503;
 }  // namespace status
 
+/// Is given the answer to a request, once.
+using answering = std::function<void(const answer&)>;
+
 /// Runs the script at a path such as "/kvd/getv1.php" on a URL-encoded form that came from `place`,
-/// an address of the network. Whatever does not end in `ok` changes nothing.
+/// an address of the network, and hands `done` the answer: on this thread, or, when a password
+/// must be checked first, on one of the threads that check them, once its turn has come. Whatever
+/// does not end in `ok` changes nothing.
+void run_script(ledger& books, std::string_view path, std::string body, std::string place,
+                answering done);
+/// The same, waiting for the answer.
 answer run_script(ledger& books, std::string_view path, std::string_view body,
                   std::string_view place = {});
 

@@ -93,14 +93,18 @@ class running_server {
   /// Lets the peak of its memory start again from what it holds now.
   void forget_the_peak() const { std::ofstream(cat("/proc/", pid_, "/clear_refs")) << "5"; }
 
-  /// In MiB, from the kernel's account of the process.
-  double memory(std::string_view kind) const {
+  /// A figure of the kernel's account of the process, such as its "Threads".
+  double status(std::string_view kind) const {
     std::ifstream status(cat("/proc/", pid_, "/status"));
     for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(kind)) return std::stod(line.substr(kind.size() + 1)) / 1024;
+      if (line.starts_with(kind) && line[kind.size()] == ':') {
+        return std::stod(line.substr(kind.size() + 1));
+      }
     }
     return 0;
   }
+  /// In MiB.
+  double memory(std::string_view kind) const { return status(kind) / 1024; }
 
  private:
   credentials tls_;
@@ -144,6 +148,42 @@ TEST(load, grows_by_a_bounded_amount_under_a_flood_of_logins) {
   EXPECT_LT(growth, 300);
   EXPECT_GE(checked, 3);
   EXPECT_EQ(other, 0);
+}
+
+TEST(load, costs_no_thread_for_a_login_that_waits_to_be_checked) {
+  platform::temp_folder folder;
+  const double usual = running_server(folder.path / "usual", "", "--hashing 1").status("Threads");
+  const running_server server(folder.path, "", "--hashing 1 --hashing-queue 2000");
+  const double idle = server.status("Threads");
+  EXPECT_LE(idle, usual) << "for a queue of 2000";
+
+  // Wrong logins from 40 addresses at once, which wait for the one check at a time.
+  std::atomic<int> checked = 0, busy = 0;
+  std::atomic<double> most = 0;
+  {
+    std::jthread count([&](std::stop_token over) {
+      while (!over.stop_requested()) {
+        most = std::max(most.load(), server.status("Threads"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+    std::vector<std::jthread> logins;
+    for (int n = 0; n < 40; ++n) {
+      logins.emplace_back([&, n] {
+        const std::string wrong = cat("&username=x", n, "%40example.org&pw=", std::string(32, 'a'));
+        const http_reply got = server.post("getv1.php", install + wrong, cat("127.0.8.", 1 + n));
+        checked += got.status == 200 && got.body == "220";
+        busy += got.status == 503;
+      });
+    }
+  }
+  std::printf(
+      "%.0f threads for a queue of 16, %.0f for one of 2000, and %.0f at most while 40 logins "
+      "waited: %d checked, %d told to wait.\n",
+      usual, idle, most.load(), checked.load(), busy.load());
+  EXPECT_LE(most, idle);
+  EXPECT_GE(checked, 2);
+  EXPECT_EQ(checked + busy, 40);
 }
 
 std::string host_settings(const std::filesystem::path& folder, std::string_view groups) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -195,36 +196,46 @@ TEST_F(scripts, check_a_right_login_again_only_once_it_may_have_changed) {
   post("signup", install + login);
   const std::string mei = "&username=mei%40example.org&pw=" + std::string(32, 'b');
   post("signup", other_install + mei);
-  const auto cost = [&](std::string_view script, const std::string& sent, std::string_view got) {
-    const double start = work_done();
-    EXPECT_EQ(post(script, install + sent), got) << sent;
-    return work_done() - start;
+  const std::string other_password = "&username=lian%40example.org&pw=" + std::string(32, 'b');
+  // The passwords that it hashed to answer.
+  const auto checks = [&](std::string_view script, const std::string& sent, std::string_view got) {
+    const std::uint64_t before = books->hashings();
+    EXPECT_EQ(post(script, install + sent), got) << script << sent;
+    return books->hashings() - before;
   };
-  const double check = cost("signin", login, untouched);
   const auto expect_checked = [&](const std::string& sent, std::string_view got = untouched) {
-    EXPECT_GT(cost("getv1", sent, got), check / 2) << sent;
+    EXPECT_EQ(checks("getv1", sent, got), 1u) << sent;
   };
   const auto expect_remembered = [&](const std::string& sent) {
-    EXPECT_LT(cost("getv1", sent, untouched), check / 5) << sent;
+    EXPECT_EQ(checks("getv1", sent, untouched), 0u) << sent;
   };
-  std::printf("A login took %.1f ms to check.\n", check);
 
+  EXPECT_EQ(checks("signin", login, untouched), 1u);
   expect_remembered(login);
   expect_remembered("&username=LIAN%40example.org&pw=" + hash);
-  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'), "220");
-  // Until somebody asks for a new password.
-  post("changepw", install + "&data=Lian%40example.org");
-  expect_checked(login);
+  expect_checked(other_password, "220");
+  // One who asks for a new password changes none, so he makes the server forget nothing.
+  post("changepw", other_install + "&data=Lian%40example.org", "127.0.0.9");
   expect_remembered(login);
-  // Or for a short while only.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  // Left unused for a short while, it is forgotten, though wrong passwords are tried for it.
+  for (int n = 0; n < 4; ++n) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    expect_checked(other_password, "220");
+  }
   expect_checked(login);
   // The operator gives the account another password: the old one no longer serves.
   query(
       "UPDATE accounts SET verifier = (SELECT verifier FROM accounts WHERE username LIKE 'mei%')"
       " WHERE username LIKE 'lian%'");
   expect_checked(login, "220");
-  expect_checked("&username=lian%40example.org&pw=" + std::string(32, 'b'));
+  expect_checked(other_password);
+  // Nor does it once the account is gone, though the same login makes another.
+  EXPECT_EQ(checks("deleteaccount", other_password, "13"), 0u);
+  expect_checked(other_password, "220");
+  EXPECT_EQ(checks("signup", other_password, "13"), 1u);
+  const std::string emptied = R"({"fish":0,"drug0":0,"drug1":0})";
+  EXPECT_EQ(checks("getv1", other_password, emptied), 1u);
+  EXPECT_EQ(checks("getv1", other_password, emptied), 0u);
 }
 
 TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
@@ -243,6 +254,24 @@ TEST_F(scripts, refuse_to_check_more_logins_at_once_than_there_is_room_for) {
   EXPECT_GE(checked, 1);
   EXPECT_GE(busy, 1);
   EXPECT_EQ(checked + busy, 12);
+}
+
+TEST_F(scripts, send_a_waiting_login_away_in_its_time_while_the_checks_are_held_up) {
+  books.emplace(folder.path, 30, login_limits{.hashing_at_once = 1});
+  // The one turn is held up after its check, as by a database that an operator keeps busy, for
+  // longer than a login may wait.
+  std::promise<void> release;
+  const std::future<void> released = release.get_future();
+  std::atomic<bool> held_up = true;
+  run_script(*books, "/kvd/getv1.php", install + login, "127.0.0.2", [&](const answer&) {
+    released.wait_for(std::chrono::seconds(5));
+    held_up = false;
+  });
+  while (books->hashings() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(ask("getv1", install + login, "127.0.0.3").status, status::busy);
+  EXPECT_TRUE(held_up) << "sent away only once the turn was free";
+  release.set_value();
+  books.reset();  // Whose thread still uses what is here.
 }
 
 TEST_F(scripts, store_control_characters_escaped) {

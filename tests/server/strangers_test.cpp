@@ -6,6 +6,7 @@
 #include "client.h"
 #include "platform/core/temp_folder.h"
 #include "server/listener.h"
+#include "server/scripts.h"
 
 namespace annals::server {
 namespace {
@@ -13,6 +14,9 @@ namespace {
 using platform::cat;
 using namespace std::chrono_literals;
 using clock = std::chrono::steady_clock;
+
+const std::string stranger = "uuid=99999999-2222-4333-8444-555555555555";
+const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
 
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
 /// server's own limits is measured.
@@ -34,22 +38,56 @@ struct strangers : ::testing::Test {
   listener open{books, "127.0.0.1", 0, std::nullopt};
 };
 
-/// From as many places as the parameter says. The server remembers a right login for a second
-/// only, so that the player's is checked again during the flood, as it is every few minutes.
-struct flood_of_logins : strangers, ::testing::WithParamInterface<int> {
-  flood_of_logins() : strangers({.remembered_for = std::chrono::seconds(1)}) {}
+/// The server remembers a right login until it has gone unused for a second.
+struct playing : strangers {
+  playing() : strangers({.remembered_for = 1s}) {}
 };
 
-TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
-  const std::string player = "127.0.0.4";
-  ASSERT_EQ(send(form_request("/kvd/signup.php", install + login), player).body, "13");
+TEST_F(playing, is_checked_only_when_he_signs_in) {
+  const auto refresh = [this] {
+    return send(form_request("/kvd/getv1.php", install + login), "127.0.0.4").body;
+  };
+  ASSERT_EQ(run_script(books, "/kvd/signup.php", install + login).text, "13");
+  ASSERT_EQ(refresh(), untouched);
+  const std::uint64_t signed_in = books.hashings();
+
+  // A stranger asks for a new password for him, again and again, from a few addresses.
+  for (int n = 0; n < 100; ++n) {
+    const std::string request =
+        form_request("/kvd/changepw.php", stranger + "&data=lian%40example.org");
+    ASSERT_EQ(send(request, cat("127.0.3.", n % 10)).body, "13");
+  }
+  EXPECT_EQ(refresh(), untouched);
+  EXPECT_EQ(books.hashings(), signed_in) << "checked again after the stranger's requests";
+  // A refresh every 100 ms, for four times as long as an unused login is remembered.
+  const std::uint64_t playing_on = books.hashings();
+  for (int n = 0; n < 40; ++n) {
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(refresh(), untouched);
+  }
+  EXPECT_EQ(books.hashings(), playing_on) << "checked again while he played";
+}
+
+/// From as many places as the parameter says.
+struct flood_of_logins : strangers, ::testing::WithParamInterface<int> {};
+
+TEST_P(flood_of_logins, cannot_shut_out_a_player_who_must_be_checked) {
+  // Each signs in during the flood from an address of his own, as one does who comes back after a
+  // pause longer than the server remembers a login, and then plays on.
+  constexpr int players = 12;
+  const auto player = [](int n) {
+    return cat("uuid=11111111-2222-4333-8444-", 100000000000 + n, "&username=p", n,
+               "%40example.org&pw=0cc175b9c0f1b6a831c399e269772661");
+  };
+  for (int n = 0; n < players; ++n) {
+    ASSERT_EQ(run_script(books, "/kvd/signup.php", player(n)).text, "13");
+  }
 
   // 24 loops from a few places or from many, each time a wrong login for an address never tried
   // before. Those from many places keep every line of the queue for checks one long.
   std::atomic<bool> over = false;
   std::atomic<int> refused = 0, busy = 0;
   int served = 0;
-  constexpr int refreshes = 20;
   auto slowest = clock::duration::zero();
   {
     std::vector<std::jthread> flood;
@@ -68,25 +106,29 @@ TEST_P(flood_of_logins, cannot_shut_out_a_signed_in_player) {
         }
       });
     }
-    std::this_thread::sleep_for(500ms);
+    // Until each place of the flood has been checked lately, a player who has not looks as new.
+    for (const auto end = clock::now() + 20s; refused < 2 * GetParam() && clock::now() < end;) {
+      std::this_thread::sleep_for(10ms);
+    }
     // As long as the game waits for a reply before it gives up.
     constexpr auto patience = 6s;
-    for (int n = 0; n < refreshes; ++n) {
+    for (int n = 0; n < 2 * players; ++n) {
       const auto start = clock::now();
       const http_reply got =
-          send(form_request("/kvd/getv1.php", install + login), player, patience);
-      served += got.status == 200 && got.body == R"({"fish":30,"drug0":0,"drug1":0})";
+          send(form_request("/kvd/getv1.php", player(n / 2)), cat("127.0.2.", n / 2), patience);
+      served += got.status == 200 && got.body == untouched;
       slowest = std::max(slowest, clock::now() - start);
       std::this_thread::sleep_for(100ms);
     }
     over = true;
   }
   std::printf(
-      "Beside %d wrong logins checked and %d told to wait from %d places, %d of %d refreshes were "
-      "served within the game's time-out, the slowest in %.0f ms.\n",
-      refused.load(), busy.load(), GetParam(), served, refreshes,
+      "Beside %d wrong logins checked and %d told to wait from %d places, %d of the %d requests of "
+      "%d players who signed in and played on were served within the game's time-out, the slowest "
+      "in %.0f ms.\n",
+      refused.load(), busy.load(), GetParam(), served, 2 * players, players,
       std::chrono::duration<double, std::milli>(slowest).count());
-  EXPECT_EQ(served, refreshes);
+  EXPECT_EQ(served, 2 * players);
   EXPECT_GT(refused, 24) << "the flood was not checked";
 }
 
