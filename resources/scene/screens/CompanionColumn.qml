@@ -100,7 +100,7 @@ ScrollView {
         visible: above || below
         onClicked: column.contentY = above ? card.y : card.y + card.height - column.height
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
         Sheen {}
         Label {
             objectName: "Text"

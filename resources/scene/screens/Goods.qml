@@ -20,7 +20,7 @@ Shelf {
             reserved: price.width + 8
 
             Label { id: effect; objectName: "note"; visible: false }
-            Rectangle {
+            Box {
                 id: price
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 width: 80
