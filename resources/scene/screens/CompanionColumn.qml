@@ -111,6 +111,6 @@ ScrollView {
             size: Theme.small
             tint: Theme.gold
         }
-        Icon { x: parent.width - 30; y: 7; name: "next"; size: 16; rotation: marker.above ? -90 : 90 }
+        Icon { objectName: "icon"; x: parent.width - 30; y: 7; name: "next"; size: 16; rotation: marker.above ? -90 : 90 }
     }
 }
