@@ -13,6 +13,10 @@ using ::testing::IsEmpty;
 
 /// What differs less than this, in red, green or blue, is alike.
 constexpr int alike = 6;
+/// What a border differs by, at least, from what lies on either side of it. At these zooms a border
+/// of one unit covers a quarter of some pixel or more, and gold over lacquer then differs by more:
+/// what is fainter has been cut away.
+constexpr int faint = 24;
 /// The radius of the strip's corners, as the theme rounds them, in units of the stage.
 constexpr float corner = 8;
 
@@ -112,7 +116,7 @@ class looks {
   bool ridge(spot first, int dx, int dy) const {
     const spot outside{first.x - dx, first.y - dy}, within{first.x + 5 * dx, first.y + 5 * dy};
     for (int n = 0; n < 3; ++n) {
-      if (beyond({first.x + n * dx, first.y + n * dy}, outside, within, alike)) return true;
+      if (beyond({first.x + n * dx, first.y + n * dy}, outside, within, faint)) return true;
     }
     return false;
   }
