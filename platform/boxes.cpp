@@ -72,8 +72,10 @@ void box_item::paint(QPainter& painter) const {
 
 QSGNode* box_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   auto* drawn = static_cast<QSGImageNode*>(old);
-  if (!painted() || width() <= 0 || height() <= 0) {
+  // A hidden box keeps no picture, or the hidden screens would hold one for each of their boxes.
+  if (!painted() || !isVisible() || width() <= 0 || height() <= 0) {
     delete drawn;
+    held_ = 0;
     return nullptr;
   }
   // Painted on the whole pixels of the window that it covers now, and shown on them one to one.
@@ -87,6 +89,7 @@ QSGNode* box_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   painter.setTransform(placed * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
   paint(painter);
   painter.end();
+  held_ = picture.width() * picture.height();
   if (!drawn) {
     drawn = window()->createImageNode();
     drawn->setOwnsTexture(true);
@@ -96,6 +99,12 @@ QSGNode* box_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   drawn->setSourceRect(picture.rect());
   drawn->setRect(placed.inverted().mapRect(QRectF(pixels)));
   return drawn;
+}
+
+void box_item::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  // Shown again, with what holds it or alone, it is painted again; hidden, it lets its picture go.
+  if (change == ItemVisibleHasChanged) update();
 }
 
 void box_item::geometryChange(const QRectF& now, const QRectF& before) {

@@ -107,12 +107,15 @@ class box_item : public QQuickItem {
   QObject* gradient() const { return gradient_; }
   void set_gradient(QObject* gradient);
   box_border* border() { return &border_; }
+  /// How many pixels its picture holds, if it has one.
+  qsizetype held() const { return held_; }
 
  signals:
   void changed();
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   QBrush fill() const;
   void paint(QPainter& painter) const;
@@ -122,6 +125,7 @@ class box_item : public QQuickItem {
   QColor color_ = Qt::white;
   QPointer<QObject> gradient_;
   box_border border_;
+  qsizetype held_ = 0;
 };
 
 /// Serves "image://drawing/<resource>" and "image://drawing/<resource>?RRGGBB": an SVG resource,

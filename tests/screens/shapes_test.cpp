@@ -49,6 +49,22 @@ class looks {
     return found;
   }
 
+  /// How many pixels are unlike those of `other`.
+  int unlike(const looks& other) const {
+    int found = 0;
+    for (int y = 0; y < shot_.height; ++y) {
+      for (int x = 0; x < shot_.width; ++x) {
+        for (const int shift : {16, 8, 0}) {
+          if (std::abs(channel({x, y}, shift) - other.channel({x, y}, shift)) > alike) {
+            ++found;
+            break;
+          }
+        }
+      }
+    }
+    return found;
+  }
+
   /// Whether every pixel beyond `within` is as in `other`.
   bool same_beyond(const looks& other, const region& within) const {
     for (int y = 0; y < shot_.height; ++y) {
@@ -210,6 +226,27 @@ TEST_P(shapes, are_drawn_whole) {
         IsEmpty())
         << "the price " << n;
   }
+}
+
+TEST_P(shapes, hold_pictures_only_while_shown) {
+  // What is shown overlaps, a panel under its rows and cards, but not three deep over the whole
+  // window; the hidden screens would hold many times that.
+  const window_shape& shape = std::get<0>(GetParam());
+  const long window = long{shape.width} * shape.height;
+  robot().draw();
+  EXPECT_LT(robot().picture_pixels(), 3 * window) << "on the main screen";
+  for (const char* opener : {"sysbt/bt0", "sysbt/bt1", "rrect/logbt"}) {
+    click(opener);
+    const looks shown(robot().screenshot());
+    EXPECT_LT(robot().picture_pixels(), 3 * window) << "with the screen of " << opener;
+    // A change of size paints every box anew.
+    robot().resize(shape.width + 1, shape.height);
+    robot().resize(shape.width, shape.height);
+    EXPECT_EQ(shown.unlike(looks(robot().screenshot())), 0) << "the screen of " << opener;
+    click("backbt/bt0");
+  }
+  robot().draw();
+  EXPECT_LT(robot().picture_pixels(), 3 * window) << "back on the main screen";
 }
 
 std::string size_and_language(const testing::TestParamInfo<shapes::ParamType>& info) {
