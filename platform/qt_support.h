@@ -2,14 +2,20 @@
 
 // Shared by the platform layer's own sources; no other layer can include it.
 
+#include <cmath>
 #include <string_view>
 
+#include <QBrush>
+#include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QString>
 
 #include "platform/core/picture.h"
+
+class QPainter;
 
 namespace platform {
 
@@ -61,6 +67,65 @@ class picture_item : public QQuickItem {
   qreal rounding_ = 0;
   qreal density_ = 1;
   bool uploaded_ = false;
+};
+
+/// The border of a `PaintedBox`, which the scene sets as `border.color` and `border.width`.
+class box_border : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QColor color MEMBER color NOTIFY changed)
+  Q_PROPERTY(qreal width MEMBER width NOTIFY changed)
+
+ public:
+  QColor color = Qt::transparent;
+  qreal width = 1;
+
+ signals:
+  void changed();
+};
+
+/// The scene type `PaintedBox`: a rectangle, perhaps rounded, shaded and bordered, as a `Rectangle`
+/// of the scene is, but painted in one piece. The software renderer draws a `Rectangle` in parts,
+/// its corners, its edges and its middle, and rounds each to the pixel on its own, so that at a
+/// zoom by a fraction they leave a row or a column out or draw it twice. It paints only at such a
+/// zoom, for the software renderer.
+class box_item : public QQuickItem {
+  Q_OBJECT
+  /// Pixels of the display to one unit of the box, through every zoom above it.
+  Q_PROPERTY(qreal zoom MEMBER zoom_ NOTIFY changed)
+  Q_PROPERTY(bool painted READ painted NOTIFY changed)
+  Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
+  /// A `Gradient`, which takes the place of the colour.
+  Q_PROPERTY(QObject* gradient READ gradient WRITE set_gradient NOTIFY changed)
+  Q_PROPERTY(platform::box_border* border READ border CONSTANT)
+
+ public:
+  box_item();
+
+  /// At a whole zoom the parts of a `Rectangle` meet.
+  bool painted() const { return std::abs(zoom_ - std::round(zoom_)) > 1e-6; }
+  QObject* gradient() const { return gradient_; }
+  void set_gradient(QObject* gradient);
+  box_border* border() { return &border_; }
+  /// How many pixels its picture holds, if it has one.
+  qsizetype held() const { return held_; }
+
+ signals:
+  void changed();
+
+ private:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QBrush fill() const;
+  void paint(QPainter& painter) const;
+
+  qreal zoom_ = 1;
+  qreal radius_ = 0;
+  QColor color_ = Qt::white;
+  QPointer<QObject> gradient_;
+  box_border border_;
+  qsizetype held_ = 0;
 };
 
 /// Serves "image://drawing/<resource>" and "image://drawing/<resource>?RRGGBB": an SVG resource,

@@ -232,6 +232,14 @@ int robot::objects() const {
   return static_cast<int>(parts_->view.findChildren<QObject*>().size());
 }
 
+long robot::picture_pixels() const {
+  long held = 0;
+  walk(*parts_->view.contentItem(), [&](QQuickItem& item) {
+    if (const auto* box = qobject_cast<const box_item*>(&item)) held += box->held();
+  });
+  return held;
+}
+
 std::vector<node> robot::controls(const node& within) const {
   std::vector<node> found;
   walk(within.item(), [&](QQuickItem& item) {

@@ -64,6 +64,8 @@ class robot {
   int repaints() const;
   /// How many objects the scene holds.
   int objects() const;
+  /// How many pixels the pictures of the scene's painted boxes hold.
+  long picture_pixels() const;
   /// The shown buttons, sliders and input fields at and below `within`.
   std::vector<node> controls(const node& within) const;
   /// The texts of the shown labels that do not fit their place.

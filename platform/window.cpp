@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -67,6 +68,8 @@ struct toolkit {
     }
     mount_resources();
     qmlRegisterType<picture_item>("Platform", 1, 0, "Picture");
+    qmlRegisterType<box_item>("Platform", 1, 0, "PaintedBox");
+    qmlRegisterAnonymousType<box_border>("Platform", 1);
     qInstallMessageHandler(log_message);
   }
 };
@@ -145,6 +148,10 @@ class window::parts {
 window::window(std::string_view title, display where) : parts_(std::make_unique<parts>(where)) {
   QQmlEngine& engine = parts_->engine;
   engine.addImageProvider("drawing", new drawing_provider);
+  // The scene's files under "+software" take the place of their namesakes for that renderer.
+  if (QQuickWindow::sceneGraphBackend() == "software") {
+    (new QQmlFileSelector(&engine, &engine))->setExtraSelectors({"software"});
+  }
 
   listening_window& view = parts_->view;
   view.setTitle(to_qt(title));

@@ -17,12 +17,17 @@ Item {
 
     Backdrop { objectName: "allbgImage" }
 
+    // In the middle, but with its corner on a whole pixel: what lies on whole units of the stage,
+    // such as the edge of a list that hides what is scrolled beyond it, then lies on whole pixels
+    // at least as often as the zoom allows.
     Item {
         id: stage
-        anchors.centerIn: parent
+        x: Math.round((scene.width - width * scale) / 2)
+        y: Math.round((scene.height - height * scale) / 2)
         width: Theme.stage.width
         height: Theme.stage.height
         scale: Math.min(scene.width / width, scene.height / height)
+        transformOrigin: Item.TopLeft
 
         Item {
             objectName: "Canvas"

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A progress bar: the `value` of its "Image" is the filled share.
-Rectangle {
+Box {
     id: bar
 
     property color ink: Theme.jade
@@ -12,7 +12,7 @@ Rectangle {
     color: Theme.well
     border.color: Theme.hairline
 
-    Rectangle {
+    Box {
         property real value: 0
 
         objectName: "Image"

@@ -15,7 +15,7 @@ Clickable {
     implicitHeight: Theme.control
     opacity: interactable ? 1 : Theme.disabledOpacity
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         border.color: button.primary ? Theme.gold : Theme.goldLine

@@ -14,7 +14,7 @@ Clickable {
     width: parent ? parent.cardWidth : 0
     onCurrentChanged: parent?.choose()
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         border.color: card.current ? Theme.gold : Theme.jadeLine

@@ -28,7 +28,7 @@ Card {
     }
     Label { objectName: "text0"; x: parent.width - 39; y: card.heartY - 3; width: 32; height: 26; size: Theme.small }
 
-    Rectangle {
+    Box {
         id: yang
 
         property string animation

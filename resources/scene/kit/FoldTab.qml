@@ -9,7 +9,7 @@ Clickable {
     width: parent ? parent.width : 0
     height: 52
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: Theme.radius
         border.color: unfolded.visible ? Theme.gold : Theme.jadeLine

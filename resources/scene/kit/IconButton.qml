@@ -13,7 +13,7 @@ Clickable {
     implicitHeight: 36
     opacity: interactable ? 1 : Theme.disabledOpacity
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: button.framed
         radius: height / 2

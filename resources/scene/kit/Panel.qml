@@ -2,7 +2,7 @@ import QtQuick
 
 // A ground of deep blue-green with a gold line and fretwork corners. The night shows through it
 // unless it is `solid`.
-Rectangle {
+Box {
     id: panel
 
     property bool solid: false

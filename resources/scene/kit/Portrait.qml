@@ -2,7 +2,7 @@ import QtQuick
 import Platform
 
 // A face before a pale moon. Its picture is the object named `name`, which a colour may dim.
-Rectangle {
+Box {
     id: frame
 
     property alias name: picture.objectName
@@ -14,7 +14,7 @@ Rectangle {
         GradientStop { position: 1; color: Theme.raisedBottom }
     }
 
-    Rectangle {
+    Box {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.07
         width: parent.width * 0.78
@@ -33,7 +33,7 @@ Rectangle {
         density: Theme.density
         opacity: tint.a
     }
-    Rectangle {
+    Box {
         anchors.fill: parent
         radius: frame.radius
         color: frame.lit ? Theme.hover : "transparent"

@@ -29,7 +29,7 @@ Flickable {
         minimumSize: 0.06
         hoverEnabled: true
         visible: view.contentHeight > view.height + 1
-        contentItem: Rectangle {
+        contentItem: Box {
             radius: 2
             color: bar.hovered || bar.pressed ? Theme.gold : Theme.goldLine
         }

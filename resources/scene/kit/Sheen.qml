@@ -1,7 +1,7 @@
 import QtQuick
 
 // Lies over a Clickable and shows that it is hovered or pressed.
-Rectangle {
+Box {
     property Clickable of: parent as Clickable
 
     anchors.fill: parent

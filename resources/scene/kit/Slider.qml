@@ -12,7 +12,7 @@ T.Slider {
     implicitHeight: 36
     hoverEnabled: true
 
-    background: Rectangle {
+    background: Box {
         id: groove
         y: (slider.height - height) / 2
         width: slider.width
@@ -20,7 +20,7 @@ T.Slider {
         radius: 4
         color: Theme.jadeDeep
     }
-    handle: Rectangle {
+    handle: Box {
         x: slider.visualPosition * (slider.width - width)
         y: (slider.height - height) / 2
         width: 22

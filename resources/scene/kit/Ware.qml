@@ -23,7 +23,7 @@ Clickable {
         anchors { fill: parent; rightMargin: 12 + ware.reserved }
         opacity: Math.max(0.5, ware.tint.a)
 
-        Rectangle {
+        Box {
             x: 12
             y: 13
             width: 52

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A darker ground within a panel, for a row or a group.
-Rectangle {
+Box {
     radius: Theme.radius
     color: Theme.well
     border.color: Theme.hairline

@@ -100,7 +100,7 @@ ScrollView {
         visible: above || below
         onClicked: column.contentY = above ? card.y : card.y + card.height - column.height
 
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
+        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
         Sheen {}
         Label {
             objectName: "Text"
@@ -111,6 +111,6 @@ ScrollView {
             size: Theme.small
             tint: Theme.gold
         }
-        Icon { x: parent.width - 30; y: 7; name: "next"; size: 16; rotation: marker.above ? -90 : 90 }
+        Icon { objectName: "icon"; x: parent.width - 30; y: 7; name: "next"; size: 16; rotation: marker.above ? -90 : 90 }
     }
 }

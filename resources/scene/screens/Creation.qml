@@ -41,7 +41,7 @@ Modal {
                 height: 36
                 visible: stepper.swatch
 
-                Rectangle {
+                Box {
                     property color tint
 
                     objectName: "Image"

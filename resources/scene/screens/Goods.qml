@@ -20,22 +20,22 @@ Shelf {
             reserved: price.width + 8
 
             Label { id: effect; objectName: "note"; visible: false }
-            Rectangle {
+            Box {
                 id: price
+                objectName: "price"
                 anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 width: 80
                 height: 34
                 radius: 17
                 color: Theme.gold
-
-                Label {
-                    objectName: "text1"
-                    anchors { fill: parent; margins: 4 }
-                    horizontalAlignment: Text.AlignHCenter
-                    size: Theme.small
-                    tint: Theme.inkOnGold
-                    font.bold: true
-                }
+            }
+            Label {
+                objectName: "text1"
+                anchors { fill: price; margins: 4 }
+                horizontalAlignment: Text.AlignHCenter
+                size: Theme.small
+                tint: Theme.inkOnGold
+                font.bold: true
             }
         }
     }

@@ -76,7 +76,7 @@ Item {
                 width: parent.width
                 height: 40
 
-                Rectangle {
+                Box {
                     anchors.fill: parent
                     radius: Theme.radius
                     color: pin.starred ? Theme.lacquer : Theme.raised

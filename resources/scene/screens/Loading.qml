@@ -14,7 +14,7 @@ Modal {
         radius: 5
         border.color: Theme.goldLine
 
-        Rectangle {
+        Box {
             property real value: 0
 
             objectName: "savebar"

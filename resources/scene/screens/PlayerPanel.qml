@@ -38,7 +38,7 @@ ScrollView {
 
         Well { anchors.fill: parent; radius: 21 }
         Sheen { radius: 21 }
-        Icon { id: drawing; x: 12; y: 11; size: 20; tint: Theme.jade }
+        Icon { id: drawing; objectName: "icon"; x: 12; y: 11; size: 20; tint: Theme.jade }
         Label { objectName: "Text"; x: 40; width: parent.width - 82; height: parent.height; size: 17 }
         IconButton { objectName: "bt"; x: parent.width - 38; y: 4; width: 34; height: 34; icon: "plus"; iconSize: 16 }
     }

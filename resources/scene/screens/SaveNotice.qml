@@ -10,7 +10,7 @@ Clickable {
     height: 48
     visible: false
 
-    Rectangle {
+    Box {
         objectName: "Image"
         anchors.fill: parent
         radius: height / 2

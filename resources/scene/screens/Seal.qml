@@ -8,7 +8,7 @@ Image {
     sourceSize: Qt.size(width * Theme.density, height * Theme.density)
     source: "image://drawing/icon.svg"
 
-    Rectangle {
+    Box {
         anchors { fill: parent; margins: 4 }
         radius: 24
         color: "transparent"

@@ -13,7 +13,7 @@ Dialog {
         horizontalAlignment: lineCount > 2 ? Text.AlignLeft : Text.AlignHCenter
     }
     // In the frame's corner, beside the text and the fretwork, so that it lands on nothing behind.
-    Rectangle {
+    Box {
         objectName: "close"
         anchors { right: parent.right; rightMargin: 26; top: parent.top; topMargin: 14 }
         width: 30

@@ -1,0 +1,269 @@
+// The shapes of the scene are drawn whole at every size of the window, though most sizes zoom the
+// stage by a fraction: no row or column of a pill, a halo or a border goes missing or is drawn
+// twice.
+
+#include "support/game_fixture.h"
+
+namespace annals {
+namespace {
+
+using platform::cat;
+using platform::region;
+using ::testing::IsEmpty;
+
+/// What differs less than this, in red, green or blue, is alike.
+constexpr int alike = 6;
+/// What a border differs by, at least, from what lies on either side of it. At these zooms a border
+/// of one unit covers a quarter of some pixel or more, and gold over lacquer then differs by more:
+/// what is fainter has been cut away.
+constexpr int faint = 24;
+/// The radius of the strip's corners, as the theme rounds them, in units of the stage.
+constexpr float corner = 8;
+
+/// A pixel of the window.
+struct spot {
+  int x, y;
+};
+
+/// The pixels of a screenshot, and what is wrong with the shapes that they show.
+class looks {
+ public:
+  explicit looks(platform::picture shot) : shot_(std::move(shot)) {}
+
+  /// The rows and columns within `where` that stand out from both of their neighbours over a
+  /// stretch of three pixels or more, as a row left out of a shape would.
+  std::vector<std::string> broken_lines(const region& where) const {
+    std::vector<std::string> found;
+    const int left = inward(where.left), right = outward(where.right);
+    const int top = inward(where.top), bottom = outward(where.bottom);
+    for (int y = top; y < bottom; ++y) {
+      if (stretch(left, right, [&](int x) { return stands_out({x, y}, 0, 1); })) {
+        found.push_back(cat("row ", y));
+      }
+    }
+    for (int x = left; x < right; ++x) {
+      if (stretch(top, bottom, [&](int y) { return stands_out({x, y}, 1, 0); })) {
+        found.push_back(cat("column ", x));
+      }
+    }
+    return found;
+  }
+
+  /// How many pixels are unlike those of `other`.
+  int unlike(const looks& other) const {
+    int found = 0;
+    for (int y = 0; y < shot_.height; ++y) {
+      for (int x = 0; x < shot_.width; ++x) {
+        for (const int shift : {16, 8, 0}) {
+          if (std::abs(channel({x, y}, shift) - other.channel({x, y}, shift)) > alike) {
+            ++found;
+            break;
+          }
+        }
+      }
+    }
+    return found;
+  }
+
+  /// Whether every pixel beyond `within` is as in `other`.
+  bool same_beyond(const looks& other, const region& within) const {
+    for (int y = 0; y < shot_.height; ++y) {
+      for (int x = 0; x < shot_.width; ++x) {
+        const bool inside = x >= outward(within.left) && x < inward(within.right) &&
+                            y >= outward(within.top) && y < inward(within.bottom);
+        const auto n = static_cast<std::size_t>(y * shot_.width + x);
+        if (!inside && shot_.pixels[n] != other.shot_.pixels[n]) return false;
+      }
+    }
+    return true;
+  }
+
+  /// The places along the straight parts of the sides of the box at `where` where its border does
+  /// not show as a line of its own, unlike both what lies outside and what lies within.
+  std::vector<std::string> gaps_in_border(const region& where, float radius) const {
+    std::vector<std::string> found;
+    const int top = outward(where.top), bottom = inward(where.bottom) - 1;
+    const int left = outward(where.left), right = inward(where.right) - 1;
+    for (int x = outward(where.left + radius); x < inward(where.right - radius); ++x) {
+      if (!ridge({x, top}, 0, 1)) found.push_back(cat("top at ", x));
+      if (!ridge({x, bottom}, 0, -1)) found.push_back(cat("bottom at ", x));
+    }
+    for (int y = outward(where.top + radius); y < inward(where.bottom - radius); ++y) {
+      if (!ridge({left, y}, 1, 0)) found.push_back(cat("left at ", y));
+      if (!ridge({right, y}, -1, 0)) found.push_back(cat("right at ", y));
+    }
+    return found;
+  }
+
+ private:
+  static int inward(float edge) { return static_cast<int>(std::ceil(edge)); }
+  static int outward(float edge) { return static_cast<int>(std::floor(edge)); }
+
+  static bool stretch(int from, int to, const std::function<bool(int)>& holds) {
+    for (int n = from, run = 0; n < to; ++n) {
+      run = holds(n) ? run + 1 : 0;
+      if (run == 3) return true;
+    }
+    return false;
+  }
+
+  int channel(spot at, int shift) const {
+    return static_cast<int>(
+        shot_.pixels.at(static_cast<std::size_t>(at.y * shot_.width + at.x)) >> shift & 0xff);
+  }
+
+  /// Whether the pixel is lighter or darker than both `a` and `b`, by more than `by`, in red,
+  /// green or blue.
+  bool beyond(spot at, spot a, spot b, int by) const {
+    for (const int shift : {16, 8, 0}) {
+      const int from_a = channel(at, shift) - channel(a, shift);
+      const int from_b = channel(at, shift) - channel(b, shift);
+      if ((from_a > by && from_b > by) || (from_a < -by && from_b < -by)) return true;
+    }
+    return false;
+  }
+
+  bool stands_out(spot at, int dx, int dy) const {
+    return beyond(at, {at.x - dx, at.y - dy}, {at.x + dx, at.y + dy}, alike);
+  }
+
+  /// Whether, going inward from the first pixel that the box may cover, one of the next three
+  /// stands out from both the pixel beyond the edge and one well within.
+  bool ridge(spot first, int dx, int dy) const {
+    const spot outside{first.x - dx, first.y - dy}, within{first.x + 5 * dx, first.y + 5 * dy};
+    for (int n = 0; n < 3; ++n) {
+      if (beyond({first.x + n * dx, first.y + n * dy}, outside, within, faint)) return true;
+    }
+    return false;
+  }
+
+  platform::picture shot_;
+};
+
+region shrunk(const region& r, float by) {
+  return {r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
+
+/// A size of the window that zooms the stage by a fraction, and a language.
+struct shapes : game_fixture, testing::WithParamInterface<std::tuple<window_shape, int>> {
+  shapes() {
+    launch();
+    g->begin_life(std::get<1>(GetParam()), "Lian");
+    pause();
+    for (int n = 0; n < 8; ++n) {
+      person& p = meet();
+      p.set_onstar(true);
+      companions.push_back(p.id);
+    }
+    g->game.view().day_begins();
+    arrange(std::get<0>(GetParam()));
+  }
+
+  /// The pixels of the window with `hidden` hidden, which would stand over a shape.
+  looks without(const std::vector<node>& hidden) {
+    for (const node& one : hidden) one.hide();
+    robot().step();
+    looks shot(robot().screenshot());
+    for (const node& one : hidden) one.show();
+    return shot;
+  }
+
+  /// How many pixels of the window a unit of `scaled` covers.
+  float zoom(const node& scaled) {
+    const region place = robot().place(scaled);
+    return (place.right - place.left) / scaled.width();
+  }
+
+  std::vector<int> companions;
+};
+
+TEST_P(shapes, are_drawn_whole) {
+  // The rows of the player panel that yang can raise: pills of a darker shade, with a fine border.
+  for (const char* row : {"text2", "text3", "bt0", "bt1", "bt2"}) {
+    const node upgrade = at(cat("lrect/content/", row));
+    EXPECT_THAT(without(upgrade.children()).broken_lines(shrunk(robot().place(upgrade), 3)),
+                IsEmpty())
+        << "the row " << row << " of the player panel";
+  }
+
+  // The strip that stands in for the chosen card above or below the view, lacquer edged in gold.
+  for (const auto& [chosen, scrolled] :
+       {std::pair{companions.back(), node::top}, std::pair{companions.front(), node::bottom}}) {
+    w().set_act(chosen);
+    robot().step(2);
+    at("crect").scroll_to(scrolled);
+    robot().step(2);
+    const node marker = at("crect/marker");
+    ASSERT_TRUE(marker.shown());
+    const region strip = robot().place(marker);
+    const looks bare = without(marker.children());
+    const char* where = scrolled == node::top ? "below" : "above";
+    EXPECT_THAT(bare.broken_lines(shrunk(strip, 3)), IsEmpty()) << "the strip " << where;
+    EXPECT_TRUE(bare.same_beyond(without({at("crect/content")}), robot().place(at("crect"))))
+        << "the cards show beyond the column, with the strip " << where;
+    EXPECT_THAT(bare.gaps_in_border(strip, corner * zoom(marker)), IsEmpty())
+        << "the strip " << where;
+  }
+
+  // The pale halo behind the face on a person panel.
+  g->game.view().showinfo(companions.front());
+  robot().step(2);
+  const node face = at("info/content/face");
+  const region frame = robot().place(face);
+  EXPECT_THAT(without({face}).broken_lines(shrunk(frame, (frame.right - frame.left) / 10)),
+              IsEmpty())
+      << "the halo";
+  click("infobackbt/bt0");
+
+  // The gold pills of the prices in the shop.
+  click("sysbt/bt1");
+  at("item/content/bg3").show();
+  robot().step(2);
+  for (int n = 0; n < 6; ++n) {
+    const node good = at(cat("item/content/bg3/bt", n));
+    EXPECT_THAT(
+        without({good.find("text1")}).broken_lines(shrunk(robot().place(good.find("price")), 2)),
+        IsEmpty())
+        << "the price " << n;
+  }
+}
+
+TEST_P(shapes, hold_pictures_only_while_shown) {
+  // What is shown overlaps, a panel under its rows and cards, but not three deep over the whole
+  // window; the hidden screens would hold many times that.
+  const window_shape& shape = std::get<0>(GetParam());
+  const long window = long{shape.width} * shape.height;
+  robot().draw();
+  EXPECT_LT(robot().picture_pixels(), 3 * window) << "on the main screen";
+  for (const char* opener : {"sysbt/bt0", "sysbt/bt1", "rrect/logbt"}) {
+    click(opener);
+    const looks shown(robot().screenshot());
+    EXPECT_LT(robot().picture_pixels(), 3 * window) << "with the screen of " << opener;
+    // A change of size paints every box anew.
+    robot().resize(shape.width + 1, shape.height);
+    robot().resize(shape.width, shape.height);
+    EXPECT_EQ(shown.unlike(looks(robot().screenshot())), 0) << "the screen of " << opener;
+    click("backbt/bt0");
+  }
+  robot().draw();
+  EXPECT_LT(robot().picture_pixels(), 3 * window) << "back on the main screen";
+}
+
+std::string size_and_language(const testing::TestParamInfo<shapes::ParamType>& info) {
+  const auto& [shape, language] = info.param;
+  return cat(shape.width, "x", shape.height,
+             shape.layout == platform::orientation::portrait ? "_portrait" : "_landscape",
+             language == dns::english ? "_english" : "_chinese");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    zoomed, shapes,
+    testing::Combine(testing::Values(window_shape{1000, 560, platform::orientation::landscape},
+                                     window_shape{560, 1000, platform::orientation::portrait},
+                                     window_shape{1100, 620, platform::orientation::landscape},
+                                     window_shape{1280, 720, platform::orientation::portrait}),
+                     testing::Values(dns::english, dns::chinese)),
+    size_and_language);
+
+}  // namespace
+}  // namespace annals
