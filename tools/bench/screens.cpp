@@ -62,8 +62,15 @@ class crowded_game {
         [this] { g_.click("backbt/bt0"); });
     g_.click("sysbt/bt0");
     const std::string group = cat("people/content/bt", largest_sect());
-    report(
-        "the largest sect", 6, 20, [&] { g_.click(group); }, [&] { g_.click(group); });
+    const auto toggle = [&] { g_.click(group); };
+    const double whole = report("the largest sect", 6, 20, toggle, toggle);
+    // Zoomed by a fraction, each box of each card is painted as a picture of its own.
+    g_.robot.resize(1000, 560);
+    frame();
+    const double zoomed = report("the sect, zoomed", 6, 20, toggle, toggle);
+    print_ratio("the sect, zoomed", zoomed, "unzoomed", whole, 1.5);
+    g_.robot.resize(1280, 720);
+    frame();
     g_.click("backbt/bt0");
   }
 
@@ -111,9 +118,9 @@ class crowded_game {
     return std::ranges::max_element(members, {}, [](const auto& one) { return one.second; })->first;
   }
 
-  /// Times `work` with the frame that shows it. `between` is not timed.
-  void report(const char* what, int most_frames, int runs, const node::action& work,
-              const node::action& between) {
+  /// Times `work` with the frame that shows it, and returns the median. `between` is not timed.
+  double report(const char* what, int most_frames, int runs, const node::action& work,
+                const node::action& between) {
     std::vector<double> taken;
     for (int run = 0; run < runs; ++run) {
       const int repaints = g_.robot.repaints();
@@ -126,6 +133,8 @@ class crowded_game {
       frame();
     }
     print_frames(what, taken, most_frames);
+    std::ranges::sort(taken);
+    return taken[taken.size() / 2];
   }
 
   offscreen_game g_;
