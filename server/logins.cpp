@@ -76,13 +76,8 @@ void hashing_gate::queue(std::string_view place, waiter then) {
 void hashing_gate::serve() {
   std::unique_lock lock(turn_);
   while (!stopping_) {
-    std::vector<waiter> gone;
-    send_away_the_late(gone);
-    if (!gone.empty()) {
-      lock.unlock();
-      send_away(std::move(gone));
-      lock.lock();
-    } else if (waiting_.empty()) {
+    if (sent_away_the_late(lock)) continue;
+    if (waiting_.empty()) {
       called_.wait(lock);
     } else {
       waiter then = next_turn();
@@ -100,13 +95,8 @@ void hashing_gate::serve() {
 void hashing_gate::keep_time() {
   std::unique_lock lock(turn_);
   while (!stopping_) {
-    std::vector<waiter> gone;
-    send_away_the_late(gone);
-    if (!gone.empty()) {
-      lock.unlock();
-      send_away(std::move(gone));
-      lock.lock();
-    } else if (waiting_.empty()) {
+    if (sent_away_the_late(lock)) continue;
+    if (waiting_.empty()) {
       timed_.wait(lock);
     } else {
       // A copy, since the first may be gone by the time the wait ends.
@@ -167,6 +157,16 @@ void hashing_gate::send_away_the_late(std::vector<waiter>& gone) {
     gone.push_back(std::move(waiting_.front().then));
     forget(waiting_.begin());
   }
+}
+
+bool hashing_gate::sent_away_the_late(std::unique_lock<std::mutex>& lock) {
+  std::vector<waiter> gone;
+  send_away_the_late(gone);
+  if (gone.empty()) return false;
+  lock.unlock();
+  send_away(std::move(gone));
+  lock.lock();
+  return true;
 }
 
 void hashing_gate::forget(queue_of::iterator which) {

@@ -99,6 +99,8 @@ class hashing_gate {
   waiter next_turn();
   bool send_away_for(std::string_view place, std::size_t would_wait, std::vector<waiter>& gone);
   void send_away_the_late(std::vector<waiter>& gone);
+  /// Sends away those whose time is up, outside the lock; whether there were any.
+  bool sent_away_the_late(std::unique_lock<std::mutex>& lock);
   void forget(queue_of::iterator which);
   void admit(const std::string& place);
   clock::time_point admitted(const std::string& place) const;
