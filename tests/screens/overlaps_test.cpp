@@ -16,17 +16,7 @@ constexpr window_shape shapes[] = {
 
 /// Played in each language.
 struct overlaps : game_fixture, testing::WithParamInterface<int> {
-  overlaps() {
-    launch();
-    g->begin_life(GetParam(), "Lian");
-    pause();
-    for (int n = 0; n < 8; ++n) {
-      person& p = meet();
-      p.set_onstar(true);
-      companions.push_back(p.id);
-    }
-    g->game.view().day_begins();
-  }
+  overlaps() { companions = begin_with_companions(GetParam()); }
 
   /// Whether the window looks the same within `where` with `beneath` drawn and hidden.
   bool shows_nothing_of(const node& beneath, const region& where) {

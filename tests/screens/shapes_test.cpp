@@ -147,15 +147,7 @@ region shrunk(const region& r, float by) {
 /// A size of the window that zooms the stage by a fraction, and a language.
 struct shapes : game_fixture, testing::WithParamInterface<std::tuple<window_shape, int>> {
   shapes() {
-    launch();
-    g->begin_life(std::get<1>(GetParam()), "Lian");
-    pause();
-    for (int n = 0; n < 8; ++n) {
-      person& p = meet();
-      p.set_onstar(true);
-      companions.push_back(p.id);
-    }
-    g->game.view().day_begins();
+    companions = begin_with_companions(std::get<1>(GetParam()));
     arrange(std::get<0>(GetParam()));
   }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "platform/core/log.h"
 #include "platform/core/temp_folder.h"
 #include "playtest/offscreen_game.h"
@@ -27,6 +29,22 @@ struct game_fixture : ::testing::Test {
     launch(setup);
     g->begin_life(dns::english, "Lian");
     pause();
+  }
+
+  /// A first life in `language` with the days held still, beside eight starred companions, whose
+  /// ids it gives in the order that they came.
+  std::vector<int> begin_with_companions(int language) {
+    launch();
+    g->begin_life(language, "Lian");
+    pause();
+    std::vector<int> ids;
+    for (int n = 0; n < 8; ++n) {
+      person& p = meet();
+      p.set_onstar(true);
+      ids.push_back(p.id);
+    }
+    g->game.view().day_begins();
+    return ids;
   }
 
   /// Starts the game again, and holds the days still from the moment that its saves are loaded.
