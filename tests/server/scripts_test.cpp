@@ -168,6 +168,29 @@ TEST_F(scripts, bound_the_new_wallets_of_each_place_in_a_while) {
   EXPECT_EQ(post("signup", new_install(4) + login, "127.0.0.5"), "13");
 }
 
+TEST_F(scripts, keep_only_so_many_notes_of_each_kind_from_each_place_in_a_while) {
+  books.emplace(folder.path, 30, login_limits{}, wallet_limits{},
+                note_limits{.of_each_kind = 2, .period = std::chrono::seconds(1)});
+  const auto leave = [&](std::string_view what, std::string_view from) {
+    EXPECT_EQ(post("changepw", cat(install, "&data=", what, "%40example.org"), from), "13");
+    EXPECT_EQ(post("geterr", cat(install, "&data=", what), from), "13");
+  };
+  const auto kept = [&] {
+    return query(
+        "SELECT (SELECT group_concat(username, ' ') FROM (SELECT username FROM resets ORDER BY id))"
+        " || ' / ' || (SELECT group_concat(text, ' ') FROM (SELECT text FROM reports ORDER BY "
+        "id))");
+  };
+  for (const char* what : {"a", "b", "c"}) leave(what, "127.0.0.5");
+  leave("d", "127.0.0.6");
+  EXPECT_THAT(kept(), testing::ElementsAre("a@example.org b@example.org d@example.org / a b d"));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  leave("c", "127.0.0.5");
+  EXPECT_THAT(kept(), testing::ElementsAre(
+                          "a@example.org b@example.org d@example.org c@example.org / a b d c"));
+}
+
 TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {
   books.emplace(folder.path, 30, login_limits{.wrong_logins = 3, .lock = std::chrono::seconds(1)});
   post("signup", install + login);
