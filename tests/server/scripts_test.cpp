@@ -176,10 +176,9 @@ TEST_F(scripts, keep_only_so_many_notes_of_each_kind_from_each_place_in_a_while)
     EXPECT_EQ(post("geterr", cat(install, "&data=", what), from), "13");
   };
   const auto kept = [&] {
-    return query(
-        "SELECT (SELECT group_concat(username, ' ') FROM (SELECT username FROM resets ORDER BY id))"
-        " || ' / ' || (SELECT group_concat(text, ' ') FROM (SELECT text FROM reports ORDER BY "
-        "id))");
+    return query(R"(SELECT
+        (SELECT group_concat(username, ' ') FROM (SELECT username FROM resets ORDER BY id))
+        || ' / ' || (SELECT group_concat(text, ' ') FROM (SELECT text FROM reports ORDER BY id)))");
   };
   for (const char* what : {"a", "b", "c"}) leave(what, "127.0.0.5");
   leave("d", "127.0.0.6");
