@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
           {"--lock-minutes", "N", "how long such a lock lasts, instead of 15"},
           {"--new-wallets", "N", "new wallets for one address in an hour, instead of 100"},
           {"--notes", "N",
-           "requests for a new password, and error reports, kept for one address a day, each, "
-           "instead of 10"},
+           "password requests, and error reports, kept for one address a day, not 10"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);
