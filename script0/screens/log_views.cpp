@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
 #include "screens/widgets.h"
 #include "tables/dns.h"
@@ -15,21 +14,38 @@ namespace {
 
 using dns::af;
 
-/// A save may hold a record that is too short to be told, which counts as of before the first
-/// year, or one of a year that no world reaches, which counts as of the last year there can be.
-int page_year(historyrecord record) {
-  return record.size() < record_head ? 0 : std::clamp(year_of(record), 0, largest_stored_int);
+/// Whether a record has the numbers that every line begins with. One that lacks them gives no line,
+/// and a save may keep it anywhere: the views page as though it were not there.
+bool has_head(historyrecord record) { return record.size() >= record_head; }
+
+/// A save may hold a record of a year that no world reaches, which counts as of the first or the
+/// last year there can be.
+int page_year(historyrecord record) { return std::clamp(year_of(record), 0, largest_stored_int); }
+
+/// Where the records of `from` and later begin. They are written in the order of their years, so
+/// this is found by bisection. A look that falls among records without a head takes the next one
+/// that has one, and the search never looks at those it passed over again.
+int first_of_year(const record_list& records, int from) {
+  int low = 0, high = records.size();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    int looked = middle;
+    while (looked < high && !has_head(records[looked])) ++looked;
+    if (looked < high && page_year(records[looked]) < from) {
+      low = looked + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low;
 }
 
-/// The chronicle is written in the order of its years, so a page is found by bisection.
 record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {
-  const auto indices = std::views::iota(0, chronicle.size());
-  int at =
-      *std::ranges::partition_point(indices, [&](int i) { return page_year(chronicle[i]) < from; });
   record_list page;
-  for (; at < chronicle.size() && page_year(chronicle[at]) < until; ++at) {
+  for (int at = first_of_year(chronicle, from); at < chronicle.size(); ++at) {
     const historyrecord record = chronicle[at];
-    if (record.size() < record_head) continue;
+    if (!has_head(record)) continue;
+    if (page_year(record) >= until) break;
     if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
   }
   return page;
@@ -38,19 +54,18 @@ record_list world_records(const record_list& chronicle, int from, int until, log
 record_list own_records(const record_list& history, int from, int until) {
   record_list page;
   for (const historyrecord record : history) {
-    if (record.size() < record_head) continue;
+    if (!has_head(record)) continue;
     if (page_year(record) >= from && page_year(record) < until) page.push_back(record);
   }
   if (page.empty()) page.push_back(0, 0, {event::no_event});
   return page;
 }
 
-/// The year of the first record of a history that is long enough to be told, or of the last one
-/// when `last`. Those too short for a line have no page, wherever a save kept them.
+/// The year of the first record of a history that has a head, or of the last one when `last`.
 std::optional<int> told_year(const record_list& history, bool last) {
   for (int i = 0; i < history.size(); ++i) {
     const historyrecord record = history[last ? history.size() - 1 - i : i];
-    if (record.size() >= record_head) return page_year(record);
+    if (has_head(record)) return page_year(record);
   }
   return std::nullopt;
 }
