@@ -18,20 +18,27 @@ using dns::af;
 /// and a save may keep it anywhere: the views page as though it were not there.
 bool has_head(historyrecord record) { return record.size() >= record_head; }
 
-/// A save may hold a record of a year that no world reaches, which counts as of the first or the
-/// last year there can be.
+/// A save may hold a record of a year that no world reaches, which counts in a person's history as
+/// of the first or the last year there can be.
 int page_year(historyrecord record) { return std::clamp(year_of(record), 0, largest_stored_int); }
 
+/// Whether the world's log has a page for a record: it has a head, and a year from the first to
+/// the present one. A save may keep others anywhere, and the log passes over them as though they
+/// were not there.
+bool on_a_page(historyrecord record, int present) {
+  return has_head(record) && year_of(record) >= 0 && year_of(record) <= present;
+}
+
 /// Where the records of `from` and later begin. They are written in the order of their years, so
-/// this is found by bisection. A look that falls among records without a head takes the next one
+/// this is found by bisection. A look that falls among records without a page takes the next one
 /// that has one, and the search never looks at those it passed over again.
-int first_of_year(const record_list& records, int from) {
-  int low = 0, high = records.size();
+int first_of_year(const record_list& chronicle, int from, int present) {
+  int low = 0, high = chronicle.size();
   while (low < high) {
     const int middle = low + (high - low) / 2;
     int looked = middle;
-    while (looked < high && !has_head(records[looked])) ++looked;
-    if (looked < high && page_year(records[looked]) < from) {
+    while (looked < high && !on_a_page(chronicle[looked], present)) ++looked;
+    if (looked < high && year_of(chronicle[looked]) < from) {
       low = looked + 1;
     } else {
       high = middle;
@@ -40,12 +47,13 @@ int first_of_year(const record_list& records, int from) {
   return low;
 }
 
-record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {
+record_list world_records(const record_list& chronicle, int from, int until, int present,
+                          log_filter tt) {
   record_list page;
-  for (int at = first_of_year(chronicle, from); at < chronicle.size(); ++at) {
+  for (int at = first_of_year(chronicle, from, present); at < chronicle.size(); ++at) {
     const historyrecord record = chronicle[at];
-    if (!has_head(record)) continue;
-    if (page_year(record) >= until) break;
+    if (!on_a_page(record, present)) continue;
+    if (year_of(record) >= until) break;
     if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
   }
   return page;
@@ -138,7 +146,8 @@ void world_log::showalllog(log_filter tt) {
                .last_year = [&w] { return w.ints[key::year]; },
                .between =
                    [&w, tt](int from, int until) {
-                     return world_records(w.chronicle.historylistall, from, until, tt);
+                     return world_records(w.chronicle.historylistall, from, until,
+                                          w.ints[key::year], tt);
                    }});
 }
 

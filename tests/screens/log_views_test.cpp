@@ -174,7 +174,7 @@ TEST_F(logs, a_history_of_years_that_no_world_reaches_pages_from_the_first_year_
   EXPECT_EQ(turn("infolog", "prebt"), years(last_page, last_page + 19));
 }
 
-TEST_F(logs, records_too_short_for_a_line_change_no_page_of_the_world_log) {
+TEST_F(logs, records_that_no_page_can_show_change_no_page_of_the_world_log) {
   for (int year = 2; year < 42; ++year) {
     w().ints.set(key::year, year);
     for (int n = 0; n < year % 5 + 1; ++n) w().addhistory({event::life_began});
@@ -192,10 +192,13 @@ TEST_F(logs, records_too_short_for_a_line_change_no_page_of_the_world_log) {
   const page_lines expected = world_log_pages();
   g.reset();
 
-  // A record that names a year but no event, one that names nothing, and one of another year.
-  const std::vector<numbers> untold{{0, 2}, {0}, {0, 30}};
+  // Records that name a year but no event, one that names nothing, and events of years that the
+  // world has not reached, or never will.
+  const auto began = static_cast<int>(event::life_began);
+  const std::vector<numbers> untold{{0, 2}, {0}, {0, 923, began}, {0, 30}, {0, -3, began}};
   const int untold_count = static_cast<int>(untold.size());
-  // Where the search first looks, once they are loaded and the days away are caught up.
+  // Where the search first looks, once they are loaded and the days away are caught up, is the
+  // one in their middle.
   const int middle = (loaded + untold_count) / 2 - untold_count / 2;
   for (const int place : {0, middle, in_file}) {
     SCOPED_TRACE(place);
@@ -208,7 +211,7 @@ TEST_F(logs, records_too_short_for_a_line_change_no_page_of_the_world_log) {
     const record_list& chronicle = w().chronicle.historylistall;
     ASSERT_EQ(chronicle.size(), loaded + untold_count);
     if (place == middle) {
-      EXPECT_LT(chronicle[chronicle.size() / 2].size(), record_head);
+      EXPECT_TRUE(std::ranges::equal(chronicle[chronicle.size() / 2], untold[untold_count / 2]));
     }
     EXPECT_EQ(world_log_pages(), expected);
     g.reset();
