@@ -140,13 +140,17 @@ TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
               testing::HasSubstr(dns::af["noevent"]));
 }
 
-TEST_F(logs, a_history_pages_by_the_records_that_give_lines_and_not_those_too_short_for_one) {
-  // A save may keep such records at either end: they give no line and have no page.
+TEST_F(logs, a_history_pages_by_the_records_that_give_lines_and_not_by_those_that_give_none) {
+  // A save may keep such records anywhere: too short for a line, or of an event that has none.
+  constexpr int no_such_event = 9998;
   person& p = meet();
   p.history.clear();
   p.history.push_back(std::vector{p.id});
+  p.history.push_back(std::vector{p.id, 3, no_such_event});
   for (const int year : {25, 60, 79}) p.history.push_back(p.id, year, {event::life_began});
+  p.history.push_back(std::vector{p.id, 45, no_such_event});
   p.history.push_back(std::vector{p.id, 90});
+  p.history.push_back(std::vector{p.id, 95, no_such_event});
   p.history.push_back(std::vector{p.id});
   g->game.view().showinfo(p.id);
   click("info/content/historybt");
@@ -155,6 +159,8 @@ TEST_F(logs, a_history_pages_by_the_records_that_give_lines_and_not_those_too_sh
   EXPECT_EQ(turn("infolog", "nextbt"), years(20, 39));
   EXPECT_EQ(turn("infolog", "prebt"), years(60, 79));
   EXPECT_EQ(turn("infolog", "prebt"), years(40, 59));
+  EXPECT_THAT(text("infolog/rect/content/infoevent0/text1"),
+              testing::HasSubstr(dns::af["noevent"]));
   EXPECT_EQ(turn("infolog", "prebt"), years(20, 39));
   EXPECT_EQ(turn("infolog", "prebt"), years(60, 79));
 }
@@ -192,10 +198,12 @@ TEST_F(logs, records_that_no_page_can_show_change_no_page_of_the_world_log) {
   const page_lines expected = world_log_pages();
   g.reset();
 
-  // Records that name a year but no event, one that names nothing, and events of years that the
-  // world has not reached, or never will.
+  // Records that name a year but no event, one that names nothing, one of an event that has no
+  // line, and events of years that the world has not reached, or never will.
   const auto began = static_cast<int>(event::life_began);
-  const std::vector<numbers> untold{{0, 2}, {0}, {0, 923, began}, {0, 30}, {0, -3, began}};
+  constexpr int no_such_event = 9998;
+  const std::vector<numbers> untold{{0, 2},  {0},           {0, 923, began}, {0, 30, no_such_event},
+                                    {0, 30}, {0, -3, began}};
   const int untold_count = static_cast<int>(untold.size());
   // Where the search first looks, once they are loaded and the days away are caught up, is the
   // one in their middle.
