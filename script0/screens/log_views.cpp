@@ -149,10 +149,12 @@ void paged_log::show(int page) {
 }
 
 void paged_log::add_batch() {
-  const int end = std::min(records_shown_ + dns::infonum, records_.size());
-  while (records_shown_ < end) {
+  // Only lines fill a batch: a list too short to scroll asks for no more, so records that give
+  // none would otherwise hide those after them.
+  for (int made = 0; made < dns::infonum && records_shown_ < records_.size();) {
     if (const auto line = c_.lines.word(records_[records_shown_++])) {
       c_.lines.add(view_.find("content"), *line, mode_);
+      ++made;
     }
   }
 }

@@ -119,6 +119,28 @@ TEST_F(logs, a_long_page_grows_by_a_batch_at_each_arrival_at_its_end) {
   EXPECT_EQ(lines("log"), 40u);
 }
 
+TEST_F(logs, records_that_give_no_line_take_no_room_in_a_batch) {
+  // A list too short to scroll asks for no more, so a batch of them would hide the lines after it.
+  constexpr int no_such_event = 9998;
+  person& p = meet();
+  p.history.clear();
+  w().ints.set(key::year, 2);
+  for (int n = 0; n < dns::infonum; ++n) {
+    w().chronicle.historylistall.push_back(std::vector{0, 2, no_such_event});
+    p.history.push_back(std::vector{p.id, 2, no_such_event});
+  }
+  write(2, 3, {event::life_began});
+  for (int n = 0; n < 3; ++n) p.history.push_back(p.id, 2, {event::life_began});
+  click("rrect/logbt");
+  robot().step(3);
+  EXPECT_EQ(lines("log"), 3u);
+  click("backbt/bt0");
+  g->game.view().showinfo(p.id);
+  click("info/content/historybt");
+  robot().step(3);
+  EXPECT_EQ(lines("infolog"), 3u);
+}
+
 TEST_F(logs, a_history_pages_between_its_first_and_its_last_record) {
   person& p = meet();
   p.history.clear();
