@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 
+#include "history/history.h"
 #include "screens/widgets.h"
 #include "tables/dns.h"
 #include "tables/texts.h"
@@ -15,42 +15,89 @@ namespace {
 
 using dns::af;
 
-/// A save may hold a record that is too short to be told, which counts as of before the first
-/// year, or one of a year that no world reaches, which counts as of the last year there can be.
-int page_year(historyrecord record) {
-  return record.size() < record_head ? 0 : std::clamp(year_of(record), 0, largest_stored_int);
-}
+/// Whether a record gives a line. A save may keep one that gives none anywhere, and the views page
+/// as though it were not there.
+bool tells(historyrecord record, const simulation& w) { return history::re(record, w).has_value(); }
 
-/// The chronicle is written in the order of its years, so a page is found by bisection.
-record_list world_records(const record_list& chronicle, int from, int until, log_filter tt) {
-  const auto indices = std::views::iota(0, chronicle.size());
-  int at =
-      *std::ranges::partition_point(indices, [&](int i) { return page_year(chronicle[i]) < from; });
-  record_list page;
-  for (; at < chronicle.size() && page_year(chronicle[at]) < until; ++at) {
-    const historyrecord record = chronicle[at];
-    if (record.size() < record_head) continue;
-    if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
+/// A save may hold a record of a year that no world reaches, which counts in a person's history as
+/// of the first or the last year there can be.
+int page_year(historyrecord record) { return std::clamp(year_of(record), 0, largest_stored_int); }
+
+/// The world's chronicle as its log pages through it: by the records that give a line, of a year
+/// from the first to the present one, since no page shows any other.
+class world_pages {
+ public:
+  explicit world_pages(const simulation& w)
+      : w_(w), chronicle_(w.chronicle.historylistall), present_(w.ints[key::year]) {}
+
+  record_list between(int from, int until, log_filter tt) const {
+    record_list page;
+    for (int at = first_of_year(from); at < chronicle_.size(); ++at) {
+      const historyrecord record = chronicle_[at];
+      if (!of_a_page(record)) continue;
+      if (year_of(record) >= until) {
+        // The records of the page that give no line show none, but only one that gives a line
+        // ends the page.
+        if (tells(record, w_)) break;
+        continue;
+      }
+      if (tt == log_filter::everything || !dns::npclog(type_of(record))) page.push_back(record);
+    }
+    return page;
   }
-  return page;
-}
 
-record_list own_records(const record_list& history, int from, int until) {
+ private:
+  bool of_a_page(historyrecord record) const {
+    return record.size() >= record_head && year_of(record) >= 0 && year_of(record) <= present_;
+  }
+
+  /// Where the records of `from` and later begin. They are written in the order of their years,
+  /// so this is found by bisection. A look that falls among records that have no page, or give no
+  /// line, takes the next one that does, and the search never looks at those it passed over again.
+  int first_of_year(int from) const {
+    int low = 0, high = chronicle_.size();
+    while (low < high) {
+      const int middle = low + (high - low) / 2;
+      int looked = middle;
+      while (looked < high && !(of_a_page(chronicle_[looked]) && tells(chronicle_[looked], w_))) {
+        ++looked;
+      }
+      if (looked < high && year_of(chronicle_[looked]) < from) {
+        low = looked + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return low;
+  }
+
+  const simulation& w_;
+  const record_list& chronicle_;
+  int present_;
+};
+
+/// The records of a person's page. One that gives no line shows none, and a page of nothing else
+/// says that it has none.
+record_list own_records(const record_list& history, int from, int until, const simulation& w) {
   record_list page;
+  bool told = false;
   for (const historyrecord record : history) {
     if (record.size() < record_head) continue;
-    if (page_year(record) >= from && page_year(record) < until) page.push_back(record);
+    if (page_year(record) < from || page_year(record) >= until) continue;
+    page.push_back(record);
+    told = told || tells(record, w);
   }
-  if (page.empty()) page.push_back(0, 0, {event::no_event});
-  return page;
+  if (told) return page;
+  record_list nothing;
+  nothing.push_back(0, 0, {event::no_event});
+  return nothing;
 }
 
-/// The year of the first record of a history that is long enough to be told, or of the last one
-/// when `last`. Those too short for a line have no page, wherever a save kept them.
-std::optional<int> told_year(const record_list& history, bool last) {
+/// The year of the first record of a history that gives a line, or of the last one when `last`.
+std::optional<int> told_year(const record_list& history, bool last, const simulation& w) {
   for (int i = 0; i < history.size(); ++i) {
     const historyrecord record = history[last ? history.size() - 1 - i : i];
-    if (record.size() >= record_head) return page_year(record);
+    if (tells(record, w)) return page_year(record);
   }
   return std::nullopt;
 }
@@ -102,10 +149,12 @@ void paged_log::show(int page) {
 }
 
 void paged_log::add_batch() {
-  const int end = std::min(records_shown_ + dns::infonum, records_.size());
-  while (records_shown_ < end) {
+  // Only lines fill a batch: a list too short to scroll asks for no more, so records that give
+  // none would otherwise hide those after them.
+  for (int made = 0; made < dns::infonum && records_shown_ < records_.size();) {
     if (const auto line = c_.lines.word(records_[records_shown_++])) {
       c_.lines.add(view_.find("content"), *line, mode_);
+      ++made;
     }
   }
 }
@@ -121,10 +170,8 @@ void world_log::showalllog(log_filter tt) {
                             [this] { pages_.clear(); });
   pages_.open({.first_year = [] { return 0; },
                .last_year = [&w] { return w.ints[key::year]; },
-               .between =
-                   [&w, tt](int from, int until) {
-                     return world_records(w.chronicle.historylistall, from, until, tt);
-                   }});
+               .between = [&w, tt](int from,
+                                   int until) { return world_pages(w).between(from, until, tt); }});
 }
 
 person_history::person_history(screen_context& context)
@@ -137,15 +184,16 @@ void person_history::showinfohistory(int id) {
     return w.persons.peek(id).history;
   };
   const auto year_at = [=, &w = c_.w](bool last) {
-    return told_year(history(), last).value_or(w.ints[key::year]);
+    return told_year(history(), last, w).value_or(w.ints[key::year]);
   };
   pages_.screen().show();
   pages_.screen().find("line/title").set_text(rename(c_.w, id));
-  pages_.allow_paging(told_year(history(), false).has_value());
+  pages_.allow_paging(told_year(history(), false, c_.w).has_value());
   pages_.open(
       {.first_year = [=] { return year_at(false); },
        .last_year = [=] { return year_at(true); },
-       .between = [=](int from, int until) { return own_records(history(), from, until); }});
+       .between = [=, &w = c_.w](int from,
+                                 int until) { return own_records(history(), from, until, w); }});
 }
 
 void person_history::close() {

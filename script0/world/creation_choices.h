@@ -25,6 +25,9 @@ inline constexpr look body{key::body, dns::c_bodyn.female},
     back_hair{key::back_hair, dns::c_bhairn.female};
 inline constexpr const look* looks[] = {&body, &skin_color, &eye,        &eye_color,
                                         &brow, &mouth,      &front_hair, &back_hair};
+/// Those of her looks that pick a row of a table of colours. The others number sprites, and a part
+/// that the atlas lacks is drawn without one.
+inline constexpr const look* colors[] = {&skin_color, &eye_color};
 
 /// The most UTF-16 units of her name, once it is confirmed.
 inline constexpr int longest_name = 4;

@@ -1,4 +1,8 @@
+#include <filesystem>
+
+#include "screens/portrait.h"
 #include "support/game_fixture.h"
+#include "world/faces.h"
 
 namespace annals {
 namespace {
@@ -29,6 +33,67 @@ TEST_F(creation, every_arrow_wraps_around_and_changes_the_preview) {
     press(cat(name, "/rbt"));
     EXPECT_EQ(w().ints[key], 0) << name;
     EXPECT_TRUE(preview() != before) << name;
+  }
+}
+
+TEST_F(creation, a_rebirth_draws_and_steps_her_saved_looks_past_the_range_of_the_arrows) {
+  struct look {
+    const char* row;
+    const int_key& key;
+    int facerecord::*part;
+    int saved;
+    int drawn;  ///< What the portrait draws: the hair that the atlas lacks falls back to the first.
+    int after_left, after_right;
+  };
+  const look looks[] = {
+      {"face8", key::back_hair, &facerecord::back_hair, 40, 0, 39, 0},
+      {"face2", key::eye, &facerecord::eye, 13, 13, 12, 0},
+      {"face0", key::body, &facerecord::body, 4, 4, 3, 0},
+      {"face6", key::front_hair, &facerecord::front_hair, 30, 0, 29, 0},
+      {"face8", key::back_hair, &facerecord::back_hair, -1, 0, 18, 0},
+      {"face2", key::eye, &facerecord::eye, -13, -13, 12, -12},
+  };
+  portrait_painter painter;
+  const auto as_drawn = [&](const look& each) {
+    facerecord face = player_face(w());
+    face.*each.part = each.drawn;
+    return painter.paint({face});
+  };
+  g->confirm_creation("Lian");
+  for (const look& each : looks) {
+    SCOPED_TRACE(cat(each.row, " ", each.saved));
+    w().ints.set(each.key, each.saved);
+    g->game.life().saves().qsavegame();
+    g.reset();
+    // In every generation, so that no older one can be loaded in its stead.
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+      const std::string name = file.path().filename().string();
+      if (!name.ends_with(".sa") || name.find("_backup") != std::string::npos) continue;
+      const std::string stem = name.substr(0, name.size() - 3);
+      for (const char* older : {"_backup.sa", "_backup1.sa"}) {
+        std::filesystem::copy_file(file.path(), folder.path / (stem + older),
+                                   std::filesystem::copy_options::overwrite_existing);
+      }
+    }
+
+    load_paused();
+    ASSERT_EQ(w().ints[each.key], each.saved);
+    robot().step(30);
+    EXPECT_EQ(at("lrect/content/face/Image").shown_picture(), as_drawn(each));
+
+    click("sysbt/bt2");
+    click("config/content/restartbt");
+    click("yesorno/Image/yesbt");
+    robot().step(3);
+    ASSERT_EQ(w().ints[each.key], each.saved);
+    EXPECT_EQ(control(cat(each.row, "/Text")).text(), cat(each.saved));
+    EXPECT_EQ(control("face").shown_picture(), as_drawn(each));
+    press(cat(each.row, "/lbt"));
+    EXPECT_EQ(w().ints[each.key], each.after_left);
+    w().ints.set(each.key, each.saved);
+    press(cat(each.row, "/rbt"));
+    EXPECT_EQ(w().ints[each.key], each.after_right);
+    g->confirm_creation("Lian");
   }
 }
 

@@ -329,6 +329,60 @@ TEST_F(load_check, turns_away_a_face_of_neither_sex_or_with_a_number_past_every_
   }
 }
 
+/// Her ints without the tint of her hair, as the saves of the oldest lives hold them.
+void without_hair_tint(simulation& w) {
+  mydicint kept;
+  for (const int_key each : w.ints.keys()) {
+    if (each.slot != key::hhue.slot) kept.set(each, w.ints[each]);
+  }
+  w.ints = kept;
+}
+
+TEST_F(load_check, keeps_her_looks_past_the_creation_screen_but_not_a_colour_past_its_rows) {
+  struct look {
+    const int_key& key;
+    int value;
+    bool refused;
+    bool tinted = true;  ///< Whether the tint of her hair is kept.
+  };
+  const look looks[] = {
+      {key::back_hair, 40, false},
+      {key::eye, 13, false},
+      {key::body, 4, false},
+      {key::front_hair, 30, false},
+      {key::brow, 8, false},
+      {key::mouth, most_counted, false},
+      {key::back_hair, -1, false},
+      {key::eye, -13, false},
+      {key::body, -4, false},
+      {key::front_hair, -30, false},
+      // Read only where the tint is missing.
+      {key::hair_color, 9, false},
+      // Each picks a row of a table of colours.
+      {key::skin_color, 8, true},
+      {key::skin_color, -1, true},
+      {key::eye_color, 9, true},
+      {key::eye_color, -1, true},
+      {key::hair_color, 9, true, false},
+      {key::hair_color, -1, true, false},
+  };
+  for (const auto& [part, value, refused, tinted] : looks) {
+    SCOPED_TRACE(cat(key_name(part.slot), " ", value, tinted ? "" : " untinted"));
+    const auto [image, state] = saved_everywhere(saved, [&](simulation& w) {
+      w.ints.set(part, value);
+      if (!tinted) without_hair_tint(w);
+    });
+    saved_world game(image);
+    const bool loaded = game.saves.load();
+    EXPECT_EQ(loaded, !refused);
+    if (!loaded) continue;
+    EXPECT_EQ(game.w.ints[part], value);
+    EXPECT_EQ(game.state(), state);
+    expect_to_play_on(game);
+    EXPECT_EQ(game.w.ints[part], value);
+  }
+}
+
 TEST_F(load_check, loads_any_name_as_the_creation_screen_would_keep_it) {
   const std::pair<std::string, std::string> names[] = {
       // As an earlier creation screen kept what was pasted: the first four units, so "Wen\r" of

@@ -227,8 +227,8 @@ TEST_F(save_files, that_the_game_could_not_have_written_fail) {
          w.ints.set(key::bird, 29);
        }),
        "ints"},
-      {saved.after([](simulation& w) { w.ints.set(key::front_hair, 25); }), "ints"},
-      {saved.after([](simulation& w) { w.ints.set(key::body, -1); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::skin_color, 8); }), "ints"},
+      {saved.after([](simulation& w) { w.ints.set(key::eye_color, -1); }), "ints"},
       {saved.after([](simulation& w) { w.ints.set(key::level_l, 10); }), "ints"},
       {saved.after([](simulation& w) { w.ints.set(key::level_s, -1); }), "ints"},
       {saved.after([](simulation& w) { w.sf.set(setting::gamespeed, 4); }), "sf"},

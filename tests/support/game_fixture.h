@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -47,9 +48,11 @@ struct game_fixture : ::testing::Test {
     return ids;
   }
 
-  /// Starts the game again, and holds the days still from the moment that its saves are loaded.
-  void load_paused() {
+  /// Starts the game again, as long `away` after the last save, and holds the days still from the
+  /// moment that its saves are loaded and the days away caught up.
+  void load_paused(std::chrono::seconds away = {}) {
     launch();
+    g->clock.time += away;
     for (int frame = 0; frame < 100 && !shown("lrect"); ++frame) robot().step();
     pause();
     robot().step(2);

@@ -7,6 +7,7 @@
 #include "platform/core/text.h"
 #include "tables/counts.h"
 #include "tables/lists.h"
+#include "world/creation_choices.h"
 
 namespace annals::fuzz::damage {
 namespace {
@@ -201,6 +202,22 @@ std::string name(mutator& chance, const std::string& keys, const std::string& va
                                  "    ",
                                  "Wen"};
   return with_name(chance, keys, values, choices);
+}
+
+std::string look_past_the_screen(mutator& chance, const std::string& keys,
+                                 const std::string& values) {
+  const std::vector<std::string> names = mylist<std::string>::from_json(keys).re;
+  std::vector<int> numbers = mylist<int>::from_json(values).re;
+  std::vector<const creation::look*> sprites;
+  for (const creation::look* look : creation::looks) {
+    if (std::ranges::count(creation::colors, look) == 0) sprites.push_back(look);
+  }
+  const creation::look& look = *chance.one_of(sprites);
+  const auto found = std::ranges::find(names, key_name(look.key.slot));
+  if (found == names.end() || numbers.size() < names.size()) return values;
+  const int beyond = 1 + chance.below(40);
+  numbers[found - names.begin()] = chance.one_in(2) ? look.last + beyond : -beyond;
+  return list_to_json(numbers);
 }
 
 }  // namespace annals::fuzz::damage

@@ -28,5 +28,9 @@ std::string pasted_name(mutator& chance, const std::string& keys, const std::str
 /// In "helps_value", whose keys are `keys`: a name that the creation screen may or may not take,
 /// which loads as it would keep it.
 std::string name(mutator& chance, const std::string& keys, const std::string& values);
+/// In "ints_value", whose keys are `keys`: one of her looks that numbers a sprite, before the first
+/// that the creation screen offers or past the last.
+std::string look_past_the_screen(mutator& chance, const std::string& keys,
+                                 const std::string& values);
 
 }  // namespace annals::fuzz::damage

@@ -144,12 +144,14 @@ void choose_at_random(simulation& w, platform::random_source& dice) {
   }
 }
 
-/// What the creation screen shows must be hers to choose, whatever the last life left.
+/// What the creation screen shows must be hers to choose, whatever the last life left: a day of the
+/// calendar and colours of its swatches. Her other looks may lie beyond its range, as a save keeps
+/// them.
 void require_a_choice_of_the_screen(const simulation& w) {
   const int month = w.ints[key::birm], day = w.ints[key::bird];
   require(month >= 1 && month <= months_in_a_year && day >= 1 && day <= dns::mday[month],
           cat("she was born on ", month, "/", day));
-  for (const creation::look* look : creation::looks) {
+  for (const creation::look* look : creation::colors) {
     const int chosen = w.ints[look->key];
     require(chosen >= 0 && chosen <= look->last, cat(key_name(look->key.slot), " is ", chosen));
   }
@@ -242,7 +244,7 @@ damage_made known_damage(mutator& chance, const disk_image& image) {
         "helps_value",
         make(chance, plain_text(image, "helps_key"), plain_text(image, "helps_value")), true};
   };
-  switch (chance.below(8)) {
+  switch (chance.below(9)) {
     case 0: return in("persons_value", damage::member_twice);
     case 1: return in("persons_value", damage::count_at_its_bound);
     case 2: return in("persons_value", damage::pointing_at_himself);
@@ -258,6 +260,11 @@ damage_made known_damage(mutator& chance, const disk_image& image) {
     }
     case 5: return in("persons_face", damage::part_beyond_its_atlas, true);
     case 6: return in_names(damage::pasted_name);
+    case 7:
+      return {"ints_value",
+              damage::look_past_the_screen(chance, plain_text(image, "ints_key"),
+                                           plain_text(image, "ints_value")),
+              true};
     default: return in_names(damage::name);
   }
 }

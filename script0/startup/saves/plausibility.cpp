@@ -166,15 +166,19 @@ void check_ints(const mydicint& ints) {
                     {key::skill[skill::drawing], 0, most_skill},
                     {key::skill[skill::power], 0, most_skill},
                     {key::skill[skill::travel], 0, largest_stored_int},
-                    {key::hair_color, 0, dns::eyecolor.size() - 1},
                     {key::pet_type, 0, dns::pet_ear.size() - 1},
                     {key::petnamel, 0, last_name},
                     {key::petnamef, 0, last_name},
                     {key::swordnamel, 0, last_name},
                     {key::swordnamef, 0, last_name}});
   check_keys(ints, {{key::bird, 1, dns::mday[ints[key::birm]]}});
-  // She chose her looks on the creation screen, and it offers no others.
-  for (const creation::look* look : creation::looks) check_keys(ints, {{look->key, 0, look->last}});
+  // Most of her looks number sprites, and may lie beyond what the creation screen offers: the
+  // portrait draws a part that the atlas lacks without it, and the arrows step any number. Her
+  // colours pick rows of tables, and so does the colour of her hair until its tint is kept.
+  for (const creation::look* colour : creation::colors) {
+    check_keys(ints, {{colour->key, 0, colour->last}});
+  }
+  if (!ints.contains(key::hhue)) check_keys(ints, {{key::hair_color, 0, dns::eyecolor.size() - 1}});
   for (int house = 0; house < house_count; ++house) {
     check_keys(ints, {{key::house_name[house], 0, most_counted}});
   }
