@@ -27,6 +27,9 @@ ScrollView {
     height: area.height
     contentHeight: content.height
     visible: false
+    // The cards hide what is scrolled beyond the column themselves. A clip falls on whole pixels,
+    // so the column's own would cut away the border of the strip that lies along its edge.
+    clip: false
 
     // Shows the cards only where the strip is not, so that none shows beside its rounded ends.
     Item {
@@ -100,7 +103,7 @@ ScrollView {
         visible: above || below
         onClicked: column.contentY = above ? card.y : card.y + card.height - column.height
 
-        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
+        Box { objectName: "frame"; anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
         Sheen {}
         Label {
             objectName: "Text"
