@@ -60,11 +60,13 @@ bool verifies(const std::string& verifier, const std::string& pw) {
 }  // namespace
 
 ledger::ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits,
-               const wallet_limits& wallets)
+               const wallet_limits& wallets, const note_limits& notes)
     : db_(file_in(folder), schema),
       starting_fish_(starting_fish),
       limits_(limits),
-      new_wallets_(wallets.new_ones, wallets.period, wallets.most_places) {
+      new_wallets_(wallets.new_ones, wallets.period, wallets.most_places),
+      resets_(notes.of_each_kind, notes.period, notes.most_places),
+      reports_(notes.of_each_kind, notes.period, notes.most_places) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start the password hashing");
   char unguessable[32];
   randombytes_buf(unguessable, sizeof unguessable);
@@ -152,7 +154,8 @@ void ledger::close_account(std::int64_t account) {
 
 /// Anyone may ask for a new password for any address, so asking makes the server forget no login.
 /// Only the operator changes a password, and a remembered login no longer matches once he has.
-void ledger::note_reset(const std::string& address) {
+void ledger::note_reset(const std::string& address, std::string_view place) {
+  if (!resets_.take(place, 1)) return;
   const std::string stored = escaped_controls(address);
   db_.transaction([&] {
     db_.run("INSERT OR REPLACE INTO resets (username) VALUES (?)", {stored});
@@ -162,7 +165,8 @@ void ledger::note_reset(const std::string& address) {
   });
 }
 
-void ledger::note_report(const postform& form) {
+void ledger::note_report(const postform& form, std::string_view place) {
+  if (!reports_.take(place, 1)) return;
   const std::string text = escaped_controls(protocol::fit_for_report(form.data));
   db_.transaction([&] {
     db_.run("INSERT INTO reports (uuid, version, plan, text) VALUES (?, ?, ?, ?)",

@@ -34,6 +34,18 @@ struct wallet_limits {
   std::size_t most_places = 100'000;
 };
 
+/// How many notes for the operator one place may leave. Anybody may ask for a new password for any
+/// address, or send an error report, and only so many of the newest notes are kept; so a place has
+/// only so many of its own kept, and cannot push out what players leave.
+struct note_limits {
+  /// Notes of each kind kept for one place (an address of the network) in each period. Those beyond
+  /// are answered as ever, and not kept.
+  int of_each_kind = 10;
+  std::chrono::milliseconds period{24 * 60 * 60 * 1000};
+  /// So many places are remembered.
+  std::size_t most_places = 100'000;
+};
+
 /// Whose wallet is meant: an account's when a login was checked, and else an install's. And where
 /// the request came from.
 struct customer {
@@ -50,7 +62,7 @@ class ledger {
 
   /// Keeps its database in `folder`, which it creates when it is missing.
   ledger(const std::filesystem::path& folder, int starting_fish, const login_limits& limits = {},
-         const wallet_limits& wallets = {});
+         const wallet_limits& wallets = {}, const note_limits& notes = {});
 
   /// Checks the form's login, if it has one, as sent from `place` (an address of the network).
   /// Throws `wrong_login`, `busy` when that place is barred from the login for a while, and
@@ -77,8 +89,9 @@ class ledger {
   bool open_account(const postform& form, std::string_view place = {});
   void close_account(std::int64_t account);
 
-  void note_reset(const std::string& address);
-  void note_report(const postform& form);
+  /// Each keeps its note, sent from `place`, unless that place has left its share of that kind.
+  void note_reset(const std::string& address, std::string_view place);
+  void note_report(const postform& form, std::string_view place);
 
   /// How many passwords it has hashed, to check a login or to open an account, since it started.
   std::uint64_t hashings() const { return hashing_.hashings(); }
@@ -92,7 +105,7 @@ class ledger {
   database db_;
   int starting_fish_;
   login_limits limits_;
-  quota new_wallets_;
+  quota new_wallets_, resets_, reports_;
   guess_throttle guesses_{limits_};
   login_memory remembered_{limits_};
   /// Checked in place of a verifier when an address has no account, so that it takes as long.

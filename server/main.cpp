@@ -49,6 +49,8 @@ void serve(const platform::command_line& options) {
   logins.lock = milliseconds("--lock-minutes", logins.lock, 60'000);
   wallet_limits wallets;
   wallets.new_ones = number("--new-wallets", wallets.new_ones);
+  note_limits notes;
+  notes.of_each_kind = number("--notes", notes.of_each_kind);
   connection_limits connections;
   connections.in_all = number("--connections", connections.in_all);
   connections.per_address = number("--per-address", connections.per_address);
@@ -57,7 +59,7 @@ void serve(const platform::command_line& options) {
   connections.request = milliseconds("--request-seconds", connections.request, 1000);
 
   const sigset_t endings = block_endings();
-  ledger books(*data, static_cast<int>(fish), logins, wallets);
+  ledger books(*data, static_cast<int>(fish), logins, wallets, notes);
   std::optional<listener> secure, plain;
   if (certificate) {
     secure.emplace(books, address, port, credentials{*certificate, *key}, connections);
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
            "wrong logins in a row that lock an address from one place, not 5"},
           {"--lock-minutes", "N", "how long such a lock lasts, instead of 15"},
           {"--new-wallets", "N", "new wallets for one address in an hour, instead of 100"},
+          {"--notes", "N",
+           "password requests, and error reports, kept for one address a day, not 10"},
       }};
   return platform::run_program(self, argc, argv, [](const platform::command_line& options) {
     annals::server::serve(options);

@@ -101,13 +101,13 @@ std::string changepw(const request& asked) {
     throw malformed("the address is empty or too long");
   }
   asked.identify();
-  asked.books.note_reset(address);
+  asked.books.note_reset(address, asked.place);
   return cat(protocol::done);
 }
 
 std::string geterr(const request& asked) {
   asked.identify();
-  asked.books.note_report(asked.form);
+  asked.books.note_report(asked.form, asked.place);
   return cat(protocol::done);
 }
 

@@ -77,6 +77,61 @@ TEST_F(scripts, check_every_login_that_is_sent) {
   EXPECT_EQ(post("getv1", install + login, "127.0.0.2"), untouched);
 }
 
+/// A request that waits for its password check is run again from the start when its turn comes,
+/// which is sound only while no script changes anything before its login is checked.
+TEST_F(scripts, change_the_books_once_and_only_for_a_right_login_that_waited_for_its_check) {
+  const std::string wrong = "&username=lian%40example.org&pw=" + std::string(32, 'a');
+  const std::string mei = "&username=mei%40example.org&pw=" + hash;
+  const std::string before = "1 accounts, 2 wallets: 24 fish, drugs 0 and 2; 0 resets, 0 reports";
+  struct request {
+    std::string_view script;
+    std::string data;
+    std::string after;  ///< The books after it was run once with the right login.
+    std::string right = login;
+  };
+  const request requests[] = {
+      {"getv1", "", before},
+      {"buydrug", "1", "1 accounts, 2 wallets: 21 fish, drugs 0 and 3; 0 resets, 0 reports"},
+      {"useitemv", R"({"n0":-1,"n1":1})",
+       "1 accounts, 2 wallets: 24 fish, drugs 0 and 1; 0 resets, 0 reports"},
+      {"signup", "", "2 accounts, 3 wallets: 24 fish, drugs 0 and 2; 0 resets, 0 reports", mei},
+      {"signin", "", before},
+      {"deleteaccount", "", "0 accounts, 1 wallets: 0 fish, drugs 0 and 0; 0 resets, 0 reports"},
+      {"changepw", "lian@example.org",
+       "1 accounts, 2 wallets: 24 fish, drugs 0 and 2; 1 resets (last 1), 0 reports"},
+      {"geterr", "fault", "1 accounts, 2 wallets: 24 fish, drugs 0 and 2; 0 resets, 1 reports"},
+  };
+  const auto now = [this] {
+    return query(R"(SELECT printf(
+        '%d accounts, %d wallets: %d fish, drugs %d and %d; %d resets%s, %d reports',
+        (SELECT count(*) FROM accounts), count(*), total(fish), total(drug0), total(drug1),
+        (SELECT count(*) FROM resets),
+        (SELECT iif(count(*), printf(' (last %d)', max(id)), '') FROM resets),
+        (SELECT count(*) FROM reports)) FROM wallets)")[0];
+  };
+  for (const auto& [script, data, after, right] : requests) {
+    SCOPED_TRACE(script);
+    books.reset();
+    std::filesystem::remove_all(folder.path);
+    // No login is remembered, so each must wait for a turn to be checked.
+    books.emplace(folder.path, 30, login_limits{.remembered_for = std::chrono::milliseconds(0)});
+    post("buydrug", install + "&data=1");
+    post("buydrug", install + "&data=1");
+    post("signup", install + login);
+    ASSERT_EQ(now(), before);
+    const auto checked = [&](const std::string& sent) {
+      const std::uint64_t checks = books->hashings();
+      post(script, cat(install, sent, data.empty() ? "" : "&data=", data));
+      return books->hashings() - checks;
+    };
+
+    EXPECT_EQ(checked(wrong), 1u);
+    EXPECT_EQ(now(), before) << "changed by a wrong login";
+    EXPECT_EQ(checked(right), 1u);
+    EXPECT_EQ(now(), after);
+  }
+}
+
 TEST_F(scripts, write_no_wallet_until_it_changes_and_mint_no_fish) {
   EXPECT_EQ(post("getv1", install), untouched);
   EXPECT_EQ(post("useitemv", install + R"(&data={"n0":-1,"n1":0})"), R"({"c0":0,"c1":0})");
@@ -111,6 +166,28 @@ TEST_F(scripts, bound_the_new_wallets_of_each_place_in_a_while) {
 
   std::this_thread::sleep_for(std::chrono::milliseconds(1200));
   EXPECT_EQ(post("signup", new_install(4) + login, "127.0.0.5"), "13");
+}
+
+TEST_F(scripts, keep_only_so_many_notes_of_each_kind_from_each_place_in_a_while) {
+  books.emplace(folder.path, 30, login_limits{}, wallet_limits{},
+                note_limits{.of_each_kind = 2, .period = std::chrono::seconds(1)});
+  const auto leave = [&](std::string_view what, std::string_view from) {
+    EXPECT_EQ(post("changepw", cat(install, "&data=", what, "%40example.org"), from), "13");
+    EXPECT_EQ(post("geterr", cat(install, "&data=", what), from), "13");
+  };
+  const auto kept = [&] {
+    return query(R"(SELECT
+        (SELECT group_concat(username, ' ') FROM (SELECT username FROM resets ORDER BY id))
+        || ' / ' || (SELECT group_concat(text, ' ') FROM (SELECT text FROM reports ORDER BY id)))");
+  };
+  for (const char* what : {"a", "b", "c"}) leave(what, "127.0.0.5");
+  leave("d", "127.0.0.6");
+  EXPECT_THAT(kept(), testing::ElementsAre("a@example.org b@example.org d@example.org / a b d"));
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+  leave("c", "127.0.0.5");
+  EXPECT_THAT(kept(), testing::ElementsAre(
+                          "a@example.org b@example.org d@example.org c@example.org / a b d c"));
 }
 
 TEST_F(scripts, slow_down_guessing_from_one_place_for_one_address_only) {

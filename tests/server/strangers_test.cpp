@@ -21,7 +21,8 @@ const std::string untouched = R"({"fish":30,"drug0":0,"drug1":0})";
 /// What strangers on loopback do to a server that speaks plain HTTP, so that nothing but the
 /// server's own limits is measured.
 struct strangers : ::testing::Test {
-  explicit strangers(const login_limits& limits = {}) : books(folder.path, 30, limits) {}
+  explicit strangers(const login_limits& limits = {}, const connection_limits& connections = {})
+      : books(folder.path, 30, limits), open(books, "127.0.0.1", 0, std::nullopt, connections) {}
 
   http_reply send(const std::string& request, const std::string& from = "127.0.0.1",
                   std::chrono::milliseconds patience = 20s) {
@@ -29,13 +30,15 @@ struct strangers : ::testing::Test {
     if (!line.send(request)) return {};
     return line.reply();
   }
-  std::string wallets() {
-    return database(folder.path / "annals.db", "").run("SELECT count(*) FROM wallets").columns[0];
+  /// What the operator finds in the books.
+  std::string first(const char* sql) {
+    return database(folder.path / "annals.db", "").run(sql).columns[0];
   }
+  std::string wallets() { return first("SELECT count(*) FROM wallets"); }
 
   platform::temp_folder folder;
   ledger books;
-  listener open{books, "127.0.0.1", 0, std::nullopt};
+  listener open;
 };
 
 /// The server remembers a right login until it has gone unused for a second.
@@ -66,6 +69,46 @@ TEST_F(playing, is_checked_only_when_he_signs_in) {
     EXPECT_EQ(refresh(), untouched);
   }
   EXPECT_EQ(books.hashings(), playing_on) << "checked again while he played";
+}
+
+/// Lets each address open connections as fast as it likes, so that only what the books keep of
+/// what is sent counts.
+struct notes : strangers {
+  notes() : strangers({}, {.opened_per_second = 100'000}) {}
+};
+
+TEST_F(notes, that_players_leave_for_the_operator_are_not_pushed_out_by_a_stranger) {
+  ASSERT_EQ(run_script(books, "/kvd/signup.php", install + login).text, "13");
+  // An owner who has forgotten his password asks for a new one, and a player's game reports a
+  // fault with the login that it holds.
+  ASSERT_EQ(send(form_request("/kvd/changepw.php", install + "&data=lian%40example.org")).body,
+            "13");
+  ASSERT_EQ(
+      send(form_request("/kvd/geterr.php", install + login + "&data=save_failed"), "127.0.0.6")
+          .body,
+      "13");
+
+  // From four addresses, a stranger asks a thousand times for a new password, each time for an
+  // address that he made up, and sends a thousand reports.
+  std::atomic<int> told_as_ever = 0;
+  {
+    std::vector<std::jthread> sending;
+    for (int from = 0; from < 4; ++from) {
+      sending.emplace_back([&, from] {
+        for (int n = from; n < 1000; n += 4) {
+          const std::string address = cat("&data=x", n, "%40example.org");
+          for (const char* script : {"/kvd/changepw.php", "/kvd/geterr.php"}) {
+            const http_reply got =
+                send(form_request(script, cat(stranger, address)), cat("127.0.0.", 2 + from));
+            told_as_ever += got.status == 200 && got.body == "13";
+          }
+        }
+      });
+    }
+  }
+  EXPECT_EQ(told_as_ever, 2000);
+  EXPECT_EQ(first("SELECT count(*) FROM resets WHERE username = 'lian@example.org'"), "1");
+  EXPECT_EQ(first("SELECT count(*) FROM reports WHERE text = 'save_failed'"), "1");
 }
 
 /// From as many places as the parameter says.
