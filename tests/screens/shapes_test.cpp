@@ -395,6 +395,8 @@ struct dense_shapes : zoomed {
                   std::filesystem::read_symlink("/proc/self/exe").string(), "' --gtest_filter='",
                   test.test_suite_name(), ".", test.name(), "'"));
     EXPECT_EQ(alone.exit_code, 0) << alone.output;
+    // A filter that matched nothing would pass as well.
+    EXPECT_THAT(alone.output, ::testing::HasSubstr("[  PASSED  ] 1 test.")) << alone.output;
   }
 
   bool apart = false;
