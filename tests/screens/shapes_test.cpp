@@ -2,6 +2,7 @@
 // stage by a fraction: no row or column of a pill, a halo or a border goes missing or is drawn
 // twice, and where a border meets what lies behind it, or what it holds, nothing else shows.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 
@@ -107,6 +108,34 @@ class looks {
     return found;
   }
 
+  /// The sides of `box` across whose edge its border covers less than half of its width, as where a
+  /// clip has cut it away: by the middle of each side. For a fine border, which may show faintly
+  /// over what lies behind it.
+  std::vector<std::string> thinned_sides(const bordered& box) const {
+    const region& r = box.place;
+    const int middle_x = outward((r.left + r.right) / 2),
+              middle_y = outward((r.top + r.bottom) / 2);
+    struct side {
+      const char* name;
+      spot first;
+      int dx, dy;
+    };
+    std::vector<std::string> found;
+    for (const side& at : {side{"left", {outward(r.left), middle_y}, 1, 0},
+                           side{"right", {inward(r.right) - 1, middle_y}, -1, 0},
+                           side{"top", {middle_x, outward(r.top)}, 0, 1},
+                           side{"bottom", {middle_x, inward(r.bottom) - 1}, 0, -1}}) {
+      for (int n = -2; n <= 2; ++n) {
+        const spot first{at.first.x + n * at.dy, at.first.y + n * at.dx};
+        const double covered = border_across(first, at.dx, at.dy, box.border);
+        if (covered < box.width / 2) {
+          found.push_back(cat(at.name, " at ", n, " covers ", std::lround(100 * covered), "%"));
+        }
+      }
+    }
+    return found;
+  }
+
   /// The pixels on the edges of `box` that show more than the two colours that meet there: on its
   /// outer edge its border and what lies behind it, as `behind` shows, and on its inner edge its
   /// border and its fill. Along the straight parts of its sides, or by their middle if they have
@@ -195,6 +224,33 @@ class looks {
       if ((from_a > by && from_b > by) || (from_a < -by && from_b < -by)) return true;
     }
     return false;
+  }
+
+  /// How many pixels the border covers across an edge, going inward by (dx, dy) from `first`, the
+  /// first pixel that the box may cover. Each of those pixels mixes what lies outside, the border
+  /// over it, and what lies well within.
+  double border_across(spot first, int dx, int dy, platform::color border) const {
+    const platform::color outside = colour({first.x - dx, first.y - dy});
+    const platform::color within = colour({first.x + 5 * dx, first.y + 5 * dy});
+    const auto rgb = [](platform::color c) {
+      return std::array<double, 3>{1.0 * c.red, 1.0 * c.green, 1.0 * c.blue};
+    };
+    const auto o = rgb(outside), w = rgb(within), b = rgb(border);
+    const double opacity = border.alpha / 255.0;
+    double total = 0;
+    for (int n = 0; n < 3; ++n) {
+      const auto p = rgb(colour({first.x + n * dx, first.y + n * dy}));
+      // What lies within, and shares of what lies outside and of the border, by least squares.
+      double uu = 0, uv = 0, vv = 0, ur = 0, vr = 0;
+      for (int c = 0; c < 3; ++c) {
+        const double u = o[c] - w[c], v = o[c] + opacity * (b[c] - o[c]) - w[c], r = p[c] - w[c];
+        uu += u * u, uv += u * v, vv += v * v, ur += u * r, vr += v * r;
+      }
+      const double determinant = uu * vv - uv * uv;
+      if (std::abs(determinant) < 1e-6) continue;
+      total += std::clamp((uu * vr - uv * ur) / determinant, 0.0, 1.0);
+    }
+    return total;
   }
 
   bool stands_out(spot at, int dx, int dy) const {
@@ -290,6 +346,16 @@ struct zoomed : game_fixture, testing::WithParamInterface<std::tuple<window_shap
           << "the cards show beyond the column, with the strip " << where;
       EXPECT_THAT(bare.gaps_in_border(strip, corner * zoom(marker)), IsEmpty())
           << "the strip " << where;
+    }
+
+    // The cards, whose sides lie along the edges of the column.
+    at("crect").scroll_to(node::top);
+    robot().step(2);
+    for (const std::string& name : {std::string("actbt0"), cat("p", companions.front())}) {
+      const node card = at(cat("crect/content/", name));
+      const node box = card.find("frame");
+      EXPECT_THAT(looks(robot().screenshot()).thinned_sides(look_of(box, corner)), IsEmpty())
+          << "the card " << name;
     }
 
     // The pale halo behind the face on a person panel.

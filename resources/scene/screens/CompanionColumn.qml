@@ -36,10 +36,16 @@ ScrollView {
         id: cards
 
         readonly property real strip: marker.visible ? marker.height + content.spacing : 0
+        // A clip falls on whole pixels. Where nothing is scrolled beyond an edge it stands off by
+        // this much, so that at a zoom by a fraction it leaves the border of a card along it whole:
+        // at the sides, and at the top while the list is at its start.
+        readonly property real room: 2
+        readonly property real above: column.contentY <= 0 && !marker.above ? room : 0
 
-        y: column.contentY + (marker.above ? strip : 0)
-        width: content.width
-        height: column.height - strip
+        x: -room
+        y: column.contentY + (marker.above ? strip : 0) - above
+        width: content.width + 2 * room
+        height: column.height - strip + above
         clip: true
 
         Flow {
@@ -58,6 +64,7 @@ ScrollView {
             }
 
             objectName: "content"
+            x: cards.room
             y: -cards.y
             width: column.innerWidth
             spacing: 8
