@@ -59,15 +59,14 @@ void box_item::paint(QPainter& painter) const {
   const qreal radius = std::min(radius_, shorter / 2);
   const QPainterPath outline = rounded(bounds, radius);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(outline, fill());
-  if (border_.color.alpha() == 0 || border_.width <= 0) return;
+  if (border_.color.alpha() == 0 || border_.width <= 0) return painter.fillPath(outline, fill());
+  // The border under the whole outline, and the fill in the place of what the border holds: so a
+  // pixel on the outer edge mixes the border only with what lies behind the box, and one on the
+  // inner edge the border only with the fill, with nothing between them showing through.
   const qreal edge = std::min(border_.width, shorter / 2);
-  // Filled by the rule of odd and even: the outline less what it holds.
-  QPainterPath border = outline;
-  border.addPath(rounded(bounds.adjusted(edge, edge, -edge, -edge), radius - edge));
-  // Where the border covers a pixel in part, the rest keeps the fill, and nothing shows between.
+  painter.fillPath(outline, border_.color);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillPath(border, border_.color);
+  painter.fillPath(rounded(bounds.adjusted(edge, edge, -edge, -edge), radius - edge), fill());
 }
 
 QSGNode* box_item::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

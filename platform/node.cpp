@@ -48,6 +48,18 @@ QVariant read(const QQuickItem& item, const char* property) {
   return value;
 }
 
+color to_color(const QColor& qt) {
+  const QRgb argb = qt.rgba();
+  return color::from_hex(argb << 8 | argb >> 24);
+}
+
+/// The border of a box, which is an object of its own.
+const QObject& border_of(const QQuickItem& box) {
+  const auto* border = read(box, "border").value<QObject*>();
+  if (!border) refuse(box, "has no border");
+  return *border;
+}
+
 void write(QQuickItem& item, const char* property, const QVariant& value) {
   const QMetaObject& type = *item.metaObject();
   if (!type.property(type.indexOfProperty(property)).write(&item, value)) {
@@ -211,9 +223,16 @@ void node::set_color(color tint) const {
   write(item(), "tint", QColor(tint.red, tint.green, tint.blue, tint.alpha));
 }
 
-color node::tint() const {
-  const QRgb argb = read(item(), "tint").value<QColor>().rgba();
-  return color::from_hex(argb << 8 | argb >> 24);
+color node::tint() const { return to_color(read(item(), "tint").value<QColor>()); }
+
+color node::fill() const { return to_color(read(item(), "color").value<QColor>()); }
+
+color node::border_color() const {
+  return to_color(border_of(item()).property("color").value<QColor>());
+}
+
+float node::border_width() const {
+  return static_cast<float>(border_of(item()).property("width").toReal());
 }
 
 void node::set_picture(const picture& pixels) const {

@@ -55,6 +55,10 @@ class node {
   bool shown() const;
   void set_color(color tint) const;
   color tint() const;
+  /// Of a box: its colour, and the colour and width of its border, in the units of the box.
+  color fill() const;
+  color border_color() const;
+  float border_width() const;
   void set_picture(const picture& pixels) const;
   /// What the object shows, with its corners rounded; empty when it shows none.
   picture shown_picture() const;

@@ -90,8 +90,10 @@ class box_border : public QObject {
 /// zoom, for the software renderer.
 class box_item : public QQuickItem {
   Q_OBJECT
-  /// Pixels of the display to one unit of the box, through every zoom above it.
+  /// Units of the window to one unit of the box, through every zoom above it.
   Q_PROPERTY(qreal zoom MEMBER zoom_ NOTIFY changed)
+  /// Pixels of the display to one unit of the window.
+  Q_PROPERTY(qreal ratio MEMBER ratio_ NOTIFY changed)
   Q_PROPERTY(bool painted READ painted NOTIFY changed)
   Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY changed)
   Q_PROPERTY(QColor color MEMBER color_ NOTIFY changed)
@@ -102,8 +104,9 @@ class box_item : public QQuickItem {
  public:
   box_item();
 
-  /// At a whole zoom the parts of a `Rectangle` meet.
-  bool painted() const { return std::abs(zoom_ - std::round(zoom_)) > 1e-6; }
+  /// At a whole zoom the parts of a `Rectangle` meet. They are rounded to units of the window,
+  /// which may be a pixel and a half each, so the zoom must be whole in both.
+  bool painted() const { return !whole(zoom_ * ratio_) || !whole(zoom_); }
   QObject* gradient() const { return gradient_; }
   void set_gradient(QObject* gradient);
   box_border* border() { return &border_; }
@@ -120,7 +123,10 @@ class box_item : public QQuickItem {
   QBrush fill() const;
   void paint(QPainter& painter) const;
 
+  static bool whole(qreal zoom) { return std::abs(zoom - std::round(zoom)) <= 1e-6; }
+
   qreal zoom_ = 1;
+  qreal ratio_ = 1;
   qreal radius_ = 0;
   QColor color_ = Qt::white;
   QPointer<QObject> gradient_;

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import "kit"
 import "screens"
 
@@ -17,13 +18,17 @@ Item {
 
     Backdrop { objectName: "allbgImage" }
 
-    // In the middle, but with its corner on a whole pixel: what lies on whole units of the stage,
-    // such as the edge of a list that hides what is scrolled beyond it, then lies on whole pixels
-    // at least as often as the zoom allows.
+    // Pixels of the display to one unit of the window.
+    readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+
+    // In the middle, but with its corner on a whole pixel of the display, which at a ratio of one
+    // and a half may be half a unit of the window: what lies on whole units of the stage, such as
+    // the edge of a list that hides what is scrolled beyond it, then lies on whole pixels at least
+    // as often as the zoom allows.
     Item {
         id: stage
-        x: Math.round((scene.width - width * scale) / 2)
-        y: Math.round((scene.height - height * scale) / 2)
+        x: Math.round((scene.width - width * scale) / 2 * scene.ratio) / scene.ratio
+        y: Math.round((scene.height - height * scale) / 2 * scene.ratio) / scene.ratio
         width: Theme.stage.width
         height: Theme.stage.height
         scale: Math.min(scene.width / width, scene.height / height)

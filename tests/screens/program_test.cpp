@@ -1,10 +1,7 @@
 // The real program, in a real window where one is needed.
 
-#include <sys/wait.h>
-
-#include <cstdio>
-
 #include "support/game_fixture.h"
+#include "support/shell.h"
 
 namespace annals {
 namespace {
@@ -13,20 +10,6 @@ using platform::cat;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
-
-struct outcome {
-  int exit_code = 0;
-  std::string output;
-};
-
-outcome shell(const std::string& command) {
-  outcome result;
-  std::FILE* pipe = popen(cat("{ ", command, "; } 2>&1").c_str(), "r");
-  for (int next = 0; (next = std::fgetc(pipe)) != EOF;) result.output += static_cast<char>(next);
-  const int status = pclose(pipe);
-  result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
 
 struct program : game_fixture {
   std::string command(std::string_view options) const {

@@ -64,11 +64,14 @@ class crowded_game {
     const std::string group = cat("people/content/bt", largest_sect());
     const auto toggle = [&] { g_.click(group); };
     const double whole = report("the largest sect", 6, 20, toggle, toggle);
+    const double scrolled = time_scrolling("scrolling the sect", toggle);
     // Zoomed by a fraction, each box of each card is painted as a picture of its own.
     g_.robot.resize(1000, 560);
     frame();
     const double zoomed = report("the sect, zoomed", 6, 20, toggle, toggle);
     print_ratio("the sect, zoomed", zoomed, "unzoomed", whole, 1.5);
+    const double scrolled_zoomed = time_scrolling("scrolling, zoomed", toggle);
+    print_ratio("scrolling, zoomed", scrolled_zoomed, "unzoomed", scrolled, 1.5);
     g_.robot.resize(1280, 720);
     frame();
     g_.click("backbt/bt0");
@@ -110,6 +113,19 @@ class crowded_game {
   void frame() {
     g_.robot.step();
     g_.robot.draw();
+  }
+
+  /// Times a frame of scrolling the open sect down and up by a little, with `toggle` opening it
+  /// first and closing it after.
+  double time_scrolling(const char* what, const node::action& toggle) {
+    toggle();
+    frame();
+    const auto scroll = [this](int notches) { g_.robot.wheel(g_.at("people"), notches); };
+    const double taken = report(
+        what, 1, 60, [&] { scroll(2); }, [&] { scroll(-2); });
+    toggle();
+    frame();
+    return taken;
   }
 
   sect largest_sect() const {

@@ -15,6 +15,7 @@ Clickable {
     onCurrentChanged: parent?.choose()
 
     Box {
+        objectName: "frame"
         anchors.fill: parent
         radius: Theme.radius
         border.color: card.current ? Theme.gold : Theme.jadeLine

@@ -29,6 +29,8 @@ Flickable {
         minimumSize: 0.06
         hoverEnabled: true
         visible: view.contentHeight > view.height + 1
+        // Its rounded thumb, at an end, would reach a little beyond a view that does not clip.
+        clip: true
         contentItem: Box {
             radius: 2
             color: bar.hovered || bar.pressed ? Theme.gold : Theme.goldLine

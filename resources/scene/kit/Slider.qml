@@ -21,6 +21,7 @@ T.Slider {
         color: Theme.jadeDeep
     }
     handle: Box {
+        objectName: "knob"
         x: slider.visualPosition * (slider.width - width)
         y: (slider.height - height) / 2
         width: 22

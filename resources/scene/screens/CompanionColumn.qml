@@ -27,16 +27,25 @@ ScrollView {
     height: area.height
     contentHeight: content.height
     visible: false
+    // The cards hide what is scrolled beyond the column themselves. A clip falls on whole pixels,
+    // so the column's own would cut away the border of the strip that lies along its edge.
+    clip: false
 
     // Shows the cards only where the strip is not, so that none shows beside its rounded ends.
     Item {
         id: cards
 
         readonly property real strip: marker.visible ? marker.height + content.spacing : 0
+        // A clip falls on whole pixels. Where nothing is scrolled beyond an edge it stands off by
+        // this much, so that at a zoom by a fraction it leaves the border of a card along it whole:
+        // at the sides, and at the top while the list is at its start.
+        readonly property real room: 2
+        readonly property real above: column.contentY <= 0 && !marker.above ? room : 0
 
-        y: column.contentY + (marker.above ? strip : 0)
-        width: content.width
-        height: column.height - strip
+        x: -room
+        y: column.contentY + (marker.above ? strip : 0) - above
+        width: content.width + 2 * room
+        height: column.height - strip + above
         clip: true
 
         Flow {
@@ -55,6 +64,7 @@ ScrollView {
             }
 
             objectName: "content"
+            x: cards.room
             y: -cards.y
             width: column.innerWidth
             spacing: 8
@@ -100,7 +110,7 @@ ScrollView {
         visible: above || below
         onClicked: column.contentY = above ? card.y : card.y + card.height - column.height
 
-        Box { anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
+        Box { objectName: "frame"; anchors.fill: parent; radius: Theme.radius; color: Theme.lacquer; border.color: Theme.gold }
         Sheen {}
         Label {
             objectName: "Text"

@@ -9,8 +9,9 @@ import Platform
 PaintedBox {
     id: box
 
+    ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
     zoom: {
-        let across = Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+        let across = 1
         for (let item = box; item; item = item.parent) across *= item.scale
         return across
     }
