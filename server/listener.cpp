@@ -262,15 +262,11 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
     std::string path(target.substr(0, target.find('?')));
     asio::post(owner_.workers_, [self = shared_from_this(), path = std::move(path),
                                  body = std::move(parser_->get().body())]() mutable {
-      // Counted as the workers' until its reply is on the way, also while it waits for a password
-      // check, so that the workers are not joined before that.
-      const auto held = asio::require(self->owner_.workers_.get_executor(),
-                                      asio::execution::outstanding_work.tracked);
-      run_script(self->owner_.books_, path, std::move(body), self->place,
-                 [self, held](const answer& given) {
-                   asio::post(self->plain_socket().get_executor(),
-                              [self, given] { self->reply(given); });
-                 });
+      self->counted_.emplace(self->owner_.workers_.get_executor());
+      run_script(
+          self->owner_.books_, path, std::move(body), self->place, [self](const answer& given) {
+            asio::post(self->plain_socket().get_executor(), [self, given] { self->reply(given); });
+          });
     });
   }
 
@@ -320,6 +316,10 @@ class listener::engine::connection : public std::enable_shared_from_this<connect
 
   tcp::socket& plain_socket() { return secure_ ? secure_->next_layer() : plain_; }
 
+  /// Counted as the workers' from when its request reaches them until it goes, its sockets first,
+  /// whichever thread lets go of it last: one that checks passwords may still hold it after its
+  /// reply is written. So the engine, which joins the workers before anything else, outlives it.
+  std::optional<asio::executor_work_guard<asio::thread_pool::executor_type>> counted_;
   engine& owner_;
   const int handle_;
   tcp::socket plain_;
@@ -357,8 +357,9 @@ listener::engine::engine(ledger& books, const std::string& address, int port,
 
 listener::engine::~engine() {
   stop();
-  // Nothing new comes to the workers now, and the replies to what they took, also to requests that
-  // waited for a password check, are written before the loops end.
+  // Nothing new comes to the workers now. They are joined once the connections that they took are
+  // gone, so the replies to those, also to requests that waited for a password check, are written
+  // before the loops end.
   workers_.join();
   running_.reset();
   for (std::thread& loop : loops_) loop.join();

@@ -1,9 +1,12 @@
 #include "server/listener.h"
 
+#include <sched.h>
+
 #include <atomic>
 #include <deque>
 #include <functional>
 #include <list>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -323,6 +326,67 @@ TEST_F(listening, answers_every_purchase_that_it_makes_while_it_makes_room) {
   const int made = purchases_made(rich_folder.path);
   EXPECT_EQ(made, buying.told);
   std::printf("%d purchases were made, %d of them told.\n", made, buying.told.load());
+}
+
+/// The threads of this process.
+std::set<pid_t> threads() {
+  std::set<pid_t> found;
+  for (const auto& each : std::filesystem::directory_iterator("/proc/self/task")) {
+    found.insert(std::stoi(each.path().filename().string()));
+  }
+  return found;
+}
+
+std::ptrdiff_t open_files() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
+/// Keeps this thread, and those that it starts, to one core for as long as it lives.
+struct one_core {
+  one_core() {
+    sched_getaffinity(0, sizeof all, &all);
+    cpu_set_t first;
+    CPU_ZERO(&first);
+    for (int cpu = 0; CPU_COUNT(&first) == 0; ++cpu) {
+      if (CPU_ISSET(cpu, &all)) CPU_SET(cpu, &first);
+    }
+    sched_setaffinity(0, sizeof first, &first);
+  }
+  ~one_core() { sched_setaffinity(0, sizeof all, &all); }
+  cpu_set_t all;
+};
+
+TEST_F(listening, goes_only_once_a_connection_that_waited_for_a_check_is_gone) {
+  // All on one core, where the threads of a ledger of its own that check passwords, put below all
+  // others, run only when no other thread can. So the one that lets the login in, and holds its
+  // connection until after the reply is written, lets go of it only once this thread waits again:
+  // after the listener has gone, unless the listener waits for that. A busy machine may starve
+  // those threads for long, which makes the test slow but sends nobody away.
+  const one_core alone;
+  const std::set<pid_t> before = threads();
+  ledger checked(folder.path / "checked", 30, login_limits{.hashing_wait = 5min});
+  const sched_param none{};
+  for (const pid_t each : threads()) {
+    if (!before.contains(each)) {
+      ASSERT_EQ(sched_setscheduler(each, SCHED_IDLE, &none), 0);
+    }
+  }
+  const std::ptrdiff_t files = open_files();
+  std::optional<listener> plain(std::in_place, checked, "127.0.0.1", 0, std::nullopt);
+  http_reply got;
+  std::atomic<bool> over = false;
+  std::jthread login([&, port = plain->port()] {
+    raw_connection line(port, "127.0.0.1", 5min);
+    const std::string wrong = "&username=mei%40example.org&pw=" + std::string(32, 'a');
+    if (line.send(form_request("/kvd/getv1.php", install + wrong))) got = line.reply();
+    over = true;
+  });
+  // Its request has reached the workers once its check is under way.
+  while (checked.hashings() == 0 && !over) std::this_thread::sleep_for(1ms);
+  plain.reset();
+  login.join();
+  EXPECT_EQ(got.body, "220");
+  EXPECT_EQ(open_files(), files) << "the connection outlived its listener";
 }
 
 TEST_F(listening, answers_every_purchase_that_it_makes_before_it_ends) {
